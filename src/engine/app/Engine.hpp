@@ -1,0 +1,35 @@
+// The main loop: one scene and the engine systems, advanced frame by frame (window or headless).
+#pragma once
+#include <vector>
+
+#include "engine/core/EngineSystem.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace engine {
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+
+  Scene& scene() { return scene_; }
+  // Systems run in the order they were added; the engine does not own them.
+  void AddSystem(EngineSystem* system);
+  void RemoveSystem(EngineSystem* system);
+  // One frame of the given real seconds.
+  void Frame(float unscaledDelta);
+  // Frames of 1/60 s covering the given real seconds.
+  void Step(double seconds);
+
+ private:
+  Scene scene_;
+  std::vector<EngineSystem*> systems_;
+  double accumulator_ = 0;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

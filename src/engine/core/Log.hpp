@@ -1,0 +1,26 @@
+// The developer log: spdlog underneath, with an in-memory tail that tests can read.
+#pragma once
+#include <spdlog/fmt/fmt.h>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Log {
+ public:
+  template <class... A> static void Info(fmt::format_string<A...> f, A&&... a) { Write(0, fmt::format(f, std::forward<A>(a)...)); }
+  template <class... A> static void Warn(fmt::format_string<A...> f, A&&... a) { Write(1, fmt::format(f, std::forward<A>(a)...)); }
+  template <class... A> static void Error(fmt::format_string<A...> f, A&&... a) { Write(2, fmt::format(f, std::forward<A>(a)...)); }
+
+  // Lines written since the last Clear (message text only), oldest first.
+  static std::vector<std::string> Lines();
+  static bool Contains(const std::string& fragment);
+  static void Clear();
+  // Console output on or off (tests and the headless driver keep it quiet).
+  static void SetConsole(bool on);
+
+ private:
+  static void Write(int level, const std::string& text);
+};
+
+}  // namespace engine

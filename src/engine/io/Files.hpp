@@ -1,0 +1,28 @@
+// The persistent data folder: plain file names only, whole-file reads, atomic whole-file writes.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Files {
+ public:
+  // Chooses (and creates) the data folder; until then it is $XDG_DATA_HOME/idle-dungeon.
+  static void SetDataDir(const std::filesystem::path& dir);
+  static const std::filesystem::path& DataDir();
+  // A plain name inside the data folder; names with a path separator or ".." are refused (empty path).
+  static std::filesystem::path PathOf(std::string_view name);
+  static bool Exists(std::string_view name);
+  // The whole file, or nothing (logged) when it cannot be read.
+  static std::optional<std::string> ReadAllText(std::string_view name);
+  // Writes a temporary file in the same folder, flushes it and renames it over the target,
+  // so a crash leaves either the old file or the new one, never a torn one.
+  static bool WriteAllText(std::string_view name, std::string_view text);
+  static bool Delete(std::string_view name);
+  static bool Rename(std::string_view from, std::string_view to);
+  static bool Copy(std::string_view from, std::string_view to);
+};
+
+}  // namespace engine

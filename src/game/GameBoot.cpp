@@ -1,0 +1,7 @@
+#include "game/GameBoot.hpp"
+
+namespace game {
+
+void Boot() {}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#include "engine/app/AppHost.hpp"
+
+#include <iostream>
+#include <vector>
+
+#include "engine/app/Engine.hpp"
+#include "engine/app/ScenePath.hpp"
+#include "engine/app/Script.hpp"
+#include "engine/app/ScriptDriver.hpp"
+#include "engine/core/EngineSystem.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/io/Files.hpp"
+#include "engine/io/Settings.hpp"
+#include "engine/resources/Resources.hpp"
+
+namespace engine {
+
+// The engine systems, in the order the main loop runs them.
+struct AppSystems {
+  std::vector<std::unique_ptr<EngineSystem>> all;
+};
+
+namespace {
+constexpr float kHeadlessFrame = 1.f / 60.f;
+
+// Process-wide registries start empty on every boot, so several hosts in one process do not
+// see each other's content.
+void ResetShared() {
+  Resources::Clear();
+  Settings::Clear();
+}
+}  // namespace
+
+AppHost::AppHost(AppOptions options) : options_(std::move(options)) {}
+
+AppHost::~AppHost() {
+  script_.reset();
+  engine_.reset();
+  systems_.reset();
+}
+
+bool AppHost::LoadSettings(std::string& error) {
+  auto overrides = options_.settingsFile.empty() ? Settings::DefaultOverridePath() : options_.settingsFile;
+  if (!options_.settingsFile.empty() && !std::filesystem::exists(options_.settingsFile)) {
+    error = "settings file " + options_.settingsFile.string() + " does not exist";
+    return false;
+  }
+  return Settings::Load(Settings::DefaultsPath(), overrides, error);
+}
+
+void AppHost::AddSystems() {
+  systems_ = std::make_unique<AppSystems>();
+  for (auto& s : systems_->all) engine_->AddSystem(s.get());
+}
+
+bool AppHost::Start(const BootFn& boot, std::string& error) {
+  ResetShared();
+  if (!LoadSettings(error)) return false;
+  if (!options_.dataDir.empty()) Files::SetDataDir(options_.dataDir);
+  if (options_.seed) Random::Seed(*options_.seed);
+  engine_ = std::make_unique<Engine>();
+  AddSystems();
+  if (boot) boot();
+  return true;
+}
+
+void AppHost::SetScript(std::vector<ScriptCommand> commands) {
+  script_ = std::make_unique<ScriptDriver>(*this, std::move(commands), std::cout, std::cerr);
+}
+
+bool AppHost::Continue() {
+  if (script_) {
+    auto state = script_->Advance();
+    if (state == ScriptDriver::State::Failed || state == ScriptDriver::State::Quit) return false;
+    // A headless scripted run with no time limit ends with its script.
+    if (state == ScriptDriver::State::Finished && options_.headless && !options_.seconds) return false;
+  }
+  return !options_.seconds || Time::unscaledTime + 1e-9 < *options_.seconds;
+}
+
+int AppHost::Status() const {
+  return script_ && script_->state() == ScriptDriver::State::Failed ? 2 : 0;
+}
+
+int AppHost::RunHeadless() {
+  while (Continue()) engine_->Frame(kHeadlessFrame);
+  return Status();
+}
+
+int AppHost::RunWindow() { return RunHeadless(); }
+
+int AppHost::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
+
+void AppHost::Step(double seconds) { engine_->Step(seconds); }
+
+HostResult AppHost::Click(std::string_view path) {
+  auto* go = ScenePath::Find(path);
+  if (!go) return HostResult::Fail("no object at path '" + std::string(path) + "'");
+  return HostResult::Fail("no pointer input");
+}
+
+HostResult AppHost::Tap(float, float) { return HostResult::Fail("no pointer input"); }
+
+HostResult AppHost::Type(std::string_view path, std::string_view) {
+  return HostResult::Fail("no input field at '" + std::string(path) + "'");
+}
+
+HostResult AppHost::Text(std::string_view path) const {
+  return HostResult::Fail("no label at '" + std::string(path) + "'");
+}
+
+HostResult AppHost::Shot(const std::filesystem::path& png) { return HostResult::Fail("cannot draw " + png.string()); }
+
+bool AppHost::Exists(std::string_view path) const { return ScenePath::Find(path) != nullptr; }
+
+int AppHost::Main(int argc, char** argv, const BootFn& boot) {
+  AppOptions options;
+  std::string error;
+  if (!AppOptions::Parse({argv + 1, argv + argc}, options, error)) {
+    std::cerr << "idle-dungeon: " << error << "\n" << AppOptions::Usage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << AppOptions::Usage();
+    return 0;
+  }
+  std::vector<ScriptCommand> commands;
+  if (!options.script.empty() && !Script::Load(options.script.string(), commands, error)) {
+    std::cerr << "idle-dungeon: " << error << "\n";
+    return 2;
+  }
+  if (options.headless) Log::SetConsole(false);
+  AppHost host(options);
+  if (!host.Start(boot, error)) {
+    std::cerr << "idle-dungeon: " << error << "\n";
+    return 1;
+  }
+  if (!options.script.empty()) host.SetScript(std::move(commands));
+  return host.Run();
+}
+
+}  // namespace engine

@@ -1,12 +1,18 @@
 #include "engine/app/AppHost.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
+#include <SDL.h>
+
 #include "engine/app/Engine.hpp"
+#include "engine/app/FramePainter.hpp"
 #include "engine/app/ScenePath.hpp"
 #include "engine/app/Script.hpp"
 #include "engine/app/ScriptDriver.hpp"
+#include "engine/app/Screenshot.hpp"
+#include "engine/app/SdlWindow.hpp"
 #include "engine/core/EngineSystem.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -38,6 +44,7 @@ AppHost::AppHost(AppOptions options) : options_(std::move(options)) {}
 
 AppHost::~AppHost() {
   script_.reset();
+  shot_.reset();
   engine_.reset();
   systems_.reset();
 }
@@ -90,7 +97,37 @@ int AppHost::RunHeadless() {
   return Status();
 }
 
-int AppHost::RunWindow() { return RunHeadless(); }
+int AppHost::RunWindow() {
+  SdlWindow window;
+  std::string error;
+  if (!window.Open("Idle Dungeon", error)) {
+    std::cerr << "idle-dungeon: " << error << "\n";
+    return 1;
+  }
+  FramePainter painter(window.renderer());
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (Continue() && window.Poll([this](SdlWindow::Pointer p, Vector2 at) { OnPointer(static_cast<int>(p), at); })) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    // A long stall (a dragged window) counts as one short frame rather than a burst of steps.
+    float dt = std::min(static_cast<float>((now - last) / ticksPerSecond), 0.1f);
+    last = now;
+    engine_->Frame(dt);
+    painter.Draw(window.letterbox());
+    SDL_RenderPresent(window.renderer());
+    WaitForNextFrame(now, ticksPerSecond);
+  }
+  return Status();
+}
+
+void AppHost::WaitForNextFrame(uint64_t frameStart, double ticksPerSecond) {
+  if (Time::targetFrameRate <= 0) return;
+  double spent = (SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+  double rest = 1.0 / Time::targetFrameRate - spent;
+  if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+}
+
+void AppHost::OnPointer(int, Vector2) {}
 
 int AppHost::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
 
@@ -112,7 +149,12 @@ HostResult AppHost::Text(std::string_view path) const {
   return HostResult::Fail("no label at '" + std::string(path) + "'");
 }
 
-HostResult AppHost::Shot(const std::filesystem::path& png) { return HostResult::Fail("cannot draw " + png.string()); }
+HostResult AppHost::Shot(const std::filesystem::path& png) {
+  if (!shot_) shot_ = std::make_unique<Screenshot>();
+  std::string error;
+  if (!shot_->Save(png, error)) return HostResult::Fail(error);
+  return HostResult::Done();
+}
 
 bool AppHost::Exists(std::string_view path) const { return ScenePath::Find(path) != nullptr; }
 

@@ -1,6 +1,7 @@
 // Runs the game: settings, data folder, the engine with its systems, the boot, then the frame loop
 // (headless or in a window); also the actions that tests and the script driver perform on it.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "engine/app/AppOptions.hpp"
 #include "engine/app/HostResult.hpp"
+#include "engine/core/Math.hpp"
 
 namespace engine {
 
@@ -63,11 +65,14 @@ class AppHost {
   // Advances the script (if any); true while the loop should go on.
   bool Continue();
   int Status() const;
+  void WaitForNextFrame(uint64_t frameStart, double ticksPerSecond);
+  void OnPointer(int kind, Vector2 screenPixel);
 
   AppOptions options_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<AppSystems> systems_;
   std::unique_ptr<class ScriptDriver> script_;
+  std::unique_ptr<class Screenshot> shot_;
 };
 
 }  // namespace engine

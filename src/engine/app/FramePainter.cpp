@@ -1,0 +1,27 @@
+#include "engine/app/FramePainter.hpp"
+
+#include <SDL.h>
+
+#include "engine/app/FontLibrary.hpp"
+#include "engine/app/TextPainter.hpp"
+
+namespace engine {
+
+FramePainter::FramePainter(SDL_Renderer* renderer)
+    : renderer_(renderer), fonts_(std::make_unique<FontLibrary>()), text_(std::make_unique<TextPainter>(renderer, *fonts_)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+FramePainter::~FramePainter() = default;
+
+void FramePainter::Draw(const Letterbox& box) {
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect area{box.x, box.y, box.width, box.height};
+  SDL_RenderSetViewport(renderer_, &area);
+  SDL_SetRenderDrawColor(renderer_, 20, 18, 28, 255);
+  SDL_RenderFillRect(renderer_, nullptr);
+}
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 // The save record: the whole persistent state of a game; member order is the save file's order.
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -112,5 +114,15 @@ struct MainData {
 
   bool operator==(const MainData&) const = default;
 };
+
+// The JSON form of the save file: members named and ordered as the fields, non-finite floats as 0.
+nlohmann::ordered_json ToJson(const MainData& data);
+nlohmann::ordered_json ToJson(const ZhuangbeiData& item);
+
+// Reads a record from a JSON object and makes it whole: arrays padded with their new-game values or cut to
+// their fixed lengths, missing or wrong-typed fields left at their defaults (logged), null texts empty,
+// integers beyond a field's range saturated.
+MainData ReadMainData(const nlohmann::ordered_json& object);
+ZhuangbeiData ReadZhuangbeiData(const nlohmann::ordered_json& object);
 
 }  // namespace game

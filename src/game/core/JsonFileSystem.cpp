@@ -1,0 +1,127 @@
+#include "game/core/JsonFileSystem.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+#include "engine/core/Log.hpp"
+#include "engine/io/Files.hpp"
+#include "engine/io/Settings.hpp"
+#include "game/core/EncryptionSystem.hpp"
+
+namespace game {
+namespace {
+
+using engine::Files;
+using engine::Log;
+
+std::string PathText(std::string_view fileName) { return Files::PathOf(fileName).string(); }
+
+std::string BackupName(std::string_view fileName) { return std::string(fileName) + ".bak"; }
+
+// The record in a scrambled text, or the reason it cannot be read.
+std::optional<MainData> Parse(std::string_view scrambled, std::string& reason) {
+  auto text = EncryptionSystem::ReStrEncryption(scrambled, JsonFileSystem::key());
+  if (!text) {
+    reason = "the text cannot be unscrambled";
+    return std::nullopt;
+  }
+  auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    reason = "the unscrambled text is not a JSON object";
+    return std::nullopt;
+  }
+  return ReadMainData(json);
+}
+
+// Moves an unreadable file to "<name>.damaged-<unix time>" (with a counter if that name is taken).
+bool MoveAside(std::string_view fileName) {
+  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch()).count();
+  std::string target = std::string(fileName) + ".damaged-" + std::to_string(seconds);
+  for (int n = 1; Files::Exists(target); ++n)
+    target = std::string(fileName) + ".damaged-" + std::to_string(seconds) + "-" + std::to_string(n);
+  if (!Files::Rename(fileName, target)) {
+    Log::Error("save file {} damaged and cannot be moved aside; it is left untouched", PathText(fileName));
+    return false;
+  }
+  Log::Warn("save file {} damaged, moved to {}", PathText(fileName), PathText(target));
+  return true;
+}
+
+// Before a save replaces the file: a readable one becomes the backup, an unreadable one is moved aside.
+bool KeepPrevious(std::string_view fileName) {
+  if (!Files::Exists(fileName)) return true;
+  auto previous = Files::ReadAllText(fileName);
+  std::string reason;
+  if (previous && Parse(*previous, reason)) {
+    if (!Files::WriteAllText(BackupName(fileName), *previous))
+      Log::Warn("could not keep the backup {}", PathText(BackupName(fileName)));
+    return true;
+  }
+  return MoveAside(fileName);
+}
+
+void SaveFailed(std::string_view fileName, std::string_view reason) {
+  Log::Error("failed to save data to {}. \n {}", PathText(fileName), reason);
+}
+
+}  // namespace
+
+std::string JsonFileSystem::key() { return engine::Settings::String("saveKey"); }
+
+bool JsonFileSystem::ExistsJson(std::string_view fileName) { return Files::Exists(fileName); }
+
+bool JsonFileSystem::SaveByJson(const MainData& data, std::string_view fileName) {
+  // Invalid UTF-8 in a text field is replaced rather than failing every save from then on.
+  auto text = ToJson(data).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  auto scrambled = EncryptionSystem::StrEncryption(text, key());
+  if (!scrambled) {
+    SaveFailed(fileName, "the save key is not 8 ASCII letters");
+    return false;
+  }
+  if (!KeepPrevious(fileName)) {
+    SaveFailed(fileName, "the previous file is damaged and could not be moved aside");
+    return false;
+  }
+  if (!Files::WriteAllText(fileName, *scrambled)) {
+    SaveFailed(fileName, "the file could not be written");
+    return false;
+  }
+  Log::Info("successfully saved data to {}.", PathText(fileName));
+  return true;
+}
+
+std::optional<MainData> JsonFileSystem::LoadFromJson(std::string_view fileName) {
+  auto scrambled = Files::ReadAllText(fileName);
+  std::string reason = "the file cannot be read";
+  std::optional<MainData> data;
+  if (scrambled) data = Parse(*scrambled, reason);
+  if (!data) Log::Error("failed to load data from {}. \n {}", PathText(fileName), reason);
+  return data;
+}
+
+void JsonFileSystem::DeleteSaveFile(std::string_view fileName) {
+  if (!Files::Delete(fileName))
+    Log::Error("failed to delete data from {}. \n {}", PathText(fileName), "no such file, or it cannot be removed");
+}
+
+std::optional<MainData> JsonFileSystem::LoadOrRecover(std::string_view fileName) {
+  if (!EncryptionSystem::IsValidKey(key())) {
+    Log::Error("save key refused: it must be 8 ASCII letters; {} left untouched", PathText(fileName));
+    return std::nullopt;
+  }
+  if (!Files::Exists(fileName)) return std::nullopt;
+  if (auto data = LoadFromJson(fileName)) return data;
+  if (!MoveAside(fileName)) return std::nullopt;
+  std::string backup = BackupName(fileName);
+  if (!Files::Exists(backup)) return std::nullopt;
+  if (auto data = LoadFromJson(backup)) {
+    Log::Warn("save restored from the backup {}", PathText(backup));
+    return data;
+  }
+  MoveAside(backup);
+  return std::nullopt;
+}
+
+}  // namespace game

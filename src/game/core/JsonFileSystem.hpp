@@ -1,0 +1,36 @@
+// The scrambled save file in the data folder: test, write, read, delete, and recovery from a damaged file.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/core/MainData.hpp"
+
+namespace game {
+
+class JsonFileSystem {
+ public:
+  // The scrambling key: the setting "saveKey" (8 ASCII letters).
+  static std::string key();
+
+  static bool ExistsJson(std::string_view fileName);
+
+  // Writes the record's compact JSON, scrambled, as the whole file (temporary file renamed over it).
+  // The previous file, when it still reads as a record, is kept as "<fileName>.bak" first; a previous
+  // file that does not read is moved aside rather than overwritten (and nothing is written if it cannot
+  // be moved). Logs the outcome; false when nothing was written.
+  static bool SaveByJson(const MainData& data, std::string_view fileName);
+
+  // The record in the file, made whole; nothing (logged) when it cannot be read, unscrambled or parsed.
+  static std::optional<MainData> LoadFromJson(std::string_view fileName);
+
+  static void DeleteSaveFile(std::string_view fileName);
+
+  // Start-up's load. Nothing when there is no file: the caller starts a new game. A file that does not
+  // read is moved aside as "<fileName>.damaged-<unix time>" and "<fileName>.bak" is tried (moved aside in
+  // turn when it does not read either); nothing then also means a new game, and no unreadable file is
+  // left where a save would overwrite it. With an invalid key nothing is moved and nothing is returned.
+  static std::optional<MainData> LoadOrRecover(std::string_view fileName);
+};
+
+}  // namespace game

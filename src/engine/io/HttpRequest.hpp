@@ -1,0 +1,57 @@
+// One HTTP exchange run by the Http system: its outcome, status, response headers and body.
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Routine.hpp"
+
+namespace engine {
+
+class Http;
+
+enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError };
+
+class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
+ public:
+  ~HttpRequest();
+  HttpRequest(const HttpRequest&) = delete;
+  HttpRequest& operator=(const HttpRequest&) = delete;
+
+  bool IsDone() const { return result_ != HttpResult::InProgress; }
+  // ConnectionError: no answer (refused, time-out, bad address, aborted); ProtocolError: status 400 or above.
+  HttpResult result() const { return result_; }
+  long status() const { return status_; }       // 0 until a status line has arrived
+  const std::string& error() const { return error_; }  // empty on success
+  const std::string& body() const { return body_; }
+  // A response header by name, compared without regard to case.
+  std::optional<std::string> GetResponseHeader(std::string_view name) const;
+  // Stops the exchange; it ends at once as a ConnectionError "aborted". Nothing when already done.
+  void Abort();
+
+  // `co_await *request` in a routine resumes once the request has ended.
+  WaitUntil operator co_await();
+
+ private:
+  friend class Http;
+  friend struct HttpAccess;
+  HttpRequest() = default;
+
+  void Finish(HttpResult result, std::string error);
+  void AddHeaderLine(std::string_view line);
+  void ReleaseTransfer();
+
+  Http* owner_ = nullptr;  // set while the exchange runs in the owner's transfer set
+  void* easy_ = nullptr;   // the transfer handle, owned
+  void* sendHeaders_ = nullptr;
+  std::string method_, url_, upload_;
+  HttpResult result_ = HttpResult::InProgress;
+  long status_ = 0;
+  std::string error_, body_;
+  std::multimap<std::string, std::string> headers_;  // names in lower case
+  char errorBuffer_[256] = {};
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// Runs the built executable headless, as a player's script or CI would.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "idle-driver-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    std::ofstream(dir_ / "settings.json") << "{}";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // Runs the game with its data and settings in the temporary folder plus the given arguments.
+  Outcome Run(std::vector<std::string> args) {
+    args.insert(args.begin(), {IDLE_BINARY, "--data-dir", (dir_ / "data").string(), "--settings",
+                               (dir_ / "settings.json").string()});
+    pid_t pid = fork();
+    if (pid == 0) {
+      int out = ::open((dir_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int err = ::open((dir_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, 1);
+      dup2(err, 2);
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "stdout"), ReadFile(dir_ / "stderr")};
+  }
+
+  fs::path Script(const std::string& text) {
+    std::ofstream(dir_ / "script.txt") << text;
+    return dir_ / "script.txt";
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DriverTest, HeadlessRunForSomeSecondsEndsCleanly) {
+  auto r = Run({"--headless", "--seconds", "2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(DriverTest, ScriptNamingNoObjectFailsWithTheReason) {
+  auto r = Run({"--headless", "--script", Script("# try a missing button\nwait 0.5\nclick Nothing/Here\n").string()});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Nothing/Here"), std::string::npos) << r.err;
+}
+
+TEST_F(DriverTest, BadInvocationsExitWithUsageOrStartError) {
+  auto badOption = Run({"--headless", "--frobnicate"});
+  EXPECT_EQ(badOption.status, 2);
+  EXPECT_NE(badOption.err.find("usage"), std::string::npos) << badOption.err;
+
+  auto badScript = Run({"--headless", "--script", Script("wait 1\nfly away\n").string()});
+  EXPECT_EQ(badScript.status, 2);
+  EXPECT_NE(badScript.err.find("line 2"), std::string::npos) << badScript.err;
+
+  std::ofstream(dir_ / "broken.json") << "{ \"clockUrl\": ";
+  auto broken = Run({"--headless", "--seconds", "1", "--settings", (dir_ / "broken.json").string()});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("broken.json"), std::string::npos) << broken.err;
+}
+
+TEST_F(DriverTest, QuitEndsTheRunBeforeItsTime) {
+  auto r = Run({"--headless", "--seconds", "600", "--script", Script("wait 0.1\nquit\n").string()});
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+}  // namespace

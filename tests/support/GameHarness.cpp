@@ -45,15 +45,23 @@ void GameHarness::Boot() {
   o.dataDir = dataDir_;
   o.settingsFile = settings;
   o.seed = options_.seed;
+  engine::Clock::SetFixedUtc(options_.fixedUtc);
+  engine::Clock::SetUtcOffsetSeconds(options_.utcOffsetSeconds);
   if (options_.beforeBoot) options_.beforeBoot(dataDir_);
   host_ = std::make_unique<engine::AppHost>(o);
   std::string error;
   if (!host_->Start(options_.boot, error)) ADD_FAILURE() << "game did not start: " << error;
 }
 
-void GameHarness::Shutdown() { host_.reset(); }
+void GameHarness::Shutdown() {
+  host_.reset();
+  engine::Clock::SetFixedUtc(std::nullopt);
+  engine::Clock::SetUtcOffsetSeconds(std::nullopt);
+}
 
 void GameHarness::Restart() {
+  // A fixed clock keeps the time it was moved to.
+  if (options_.fixedUtc) options_.fixedUtc = engine::Clock::UtcNow();
   Shutdown();
   Boot();
 }

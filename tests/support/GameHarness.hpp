@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/app/AppHost.hpp"
+#include "engine/io/Clock.hpp"
 
 namespace engine {
 class GameObject;
@@ -25,6 +27,9 @@ class GameHarness {
     nlohmann::json settings = nlohmann::json::object();
     // The boot function; the real game by default. Tests of the engine alone pass their own.
     std::function<void()> boot;
+    // The wall clock the game sees (UTC) and the device's time zone; the system's when not set.
+    std::optional<engine::DateTime> fixedUtc;
+    std::optional<int> utcOffsetSeconds;
     // Runs before the boot (e.g. to place a save file or fix the clock).
     std::function<void(const std::filesystem::path& dataDir)> beforeBoot;
   };
@@ -40,6 +45,8 @@ class GameHarness {
   void Restart();
 
   void Step(double seconds);
+  // Moves the fixed wall clock on (the game's own frames do not move it).
+  void AdvanceClock(double seconds) { engine::Clock::AdvanceFixed(seconds); }
   engine::HostResult Click(std::string_view path);
   engine::HostResult Tap(float canvasX, float canvasY);
   engine::HostResult Type(std::string_view path, std::string_view text);

@@ -19,6 +19,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/Files.hpp"
+#include "engine/io/Http.hpp"
 #include "engine/io/Settings.hpp"
 #include "engine/resources/Resources.hpp"
 
@@ -26,7 +27,9 @@ namespace engine {
 
 // The engine systems, in the order the main loop runs them.
 struct AppSystems {
-  std::vector<std::unique_ptr<EngineSystem>> all;
+  Http http;
+
+  std::vector<EngineSystem*> InOrder() { return {&http}; }
 };
 
 namespace {
@@ -60,7 +63,7 @@ bool AppHost::LoadSettings(std::string& error) {
 
 void AppHost::AddSystems() {
   systems_ = std::make_unique<AppSystems>();
-  for (auto& s : systems_->all) engine_->AddSystem(s.get());
+  for (auto* s : systems_->InOrder()) engine_->AddSystem(s);
 }
 
 bool AppHost::Start(const BootFn& boot, std::string& error) {

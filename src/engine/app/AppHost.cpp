@@ -8,6 +8,7 @@
 
 #include "engine/app/Engine.hpp"
 #include "engine/app/FramePainter.hpp"
+#include "engine/app/MixerAudioBackend.hpp"
 #include "engine/app/ScenePath.hpp"
 #include "engine/app/Script.hpp"
 #include "engine/app/ScriptDriver.hpp"
@@ -18,6 +19,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/ClipLibrary.hpp"
+#include "engine/io/Browser.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/io/Http.hpp"
 #include "engine/io/Settings.hpp"
@@ -27,9 +31,11 @@ namespace engine {
 
 // The engine systems, in the order the main loop runs them.
 struct AppSystems {
+  std::unique_ptr<MixerAudioBackend> mixer;  // first, so it outlives the Audio system using it
+  Audio audio;
   Http http;
 
-  std::vector<EngineSystem*> InOrder() { return {&http}; }
+  std::vector<EngineSystem*> InOrder() { return {&audio, &http}; }
 };
 
 namespace {
@@ -40,6 +46,7 @@ constexpr float kHeadlessFrame = 1.f / 60.f;
 void ResetShared() {
   Resources::Clear();
   Settings::Clear();
+  ClipLibrary::Clear();
 }
 }  // namespace
 
@@ -64,6 +71,18 @@ bool AppHost::LoadSettings(std::string& error) {
 void AppHost::AddSystems() {
   systems_ = std::make_unique<AppSystems>();
   for (auto* s : systems_->InOrder()) engine_->AddSystem(s);
+  if (!options_.headless) OpenSound();
+}
+
+void AppHost::OpenSound() {
+  auto mixer = std::make_unique<MixerAudioBackend>();
+  std::string error;
+  if (!mixer->Open(error)) {
+    Log::Info("no audio device ({}): sound is off", error);
+    return;
+  }
+  systems_->mixer = std::move(mixer);
+  systems_->audio.SetBackend(systems_->mixer.get());
 }
 
 bool AppHost::Start(const BootFn& boot, std::string& error) {
@@ -71,6 +90,7 @@ bool AppHost::Start(const BootFn& boot, std::string& error) {
   if (!LoadSettings(error)) return false;
   if (!options_.dataDir.empty()) Files::SetDataDir(options_.dataDir);
   if (options_.seed) Random::Seed(*options_.seed);
+  Browser::SetHeadless(options_.headless);
   engine_ = std::make_unique<Engine>();
   AddSystems();
   if (boot) boot();

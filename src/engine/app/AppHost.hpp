@@ -60,6 +60,7 @@ class AppHost {
  private:
   bool LoadSettings(std::string& error);
   void AddSystems();
+  void OpenSound();
   int RunHeadless();
   int RunWindow();
   // Advances the script (if any); true while the loop should go on.

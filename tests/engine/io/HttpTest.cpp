@@ -1,0 +1,198 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "LoopbackServer.hpp"
+#include "engine/app/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/io/Http.hpp"
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Fetcher : Component {
+  bool resumed = false;
+  long status = 0;
+  Routine Fetch(std::string url) {
+    auto request = Http::Get(url);
+    co_await *request;
+    status = request->status();
+    resumed = true;
+  }
+};
+
+// A port on loopback that nothing listens on: bound for a moment to learn a free number, then released.
+int ClosedPort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof addr;
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), size);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
+  close(fd);
+  return ntohs(addr.sin_port);
+}
+
+class HttpTest : public ::testing::Test {
+ protected:
+  void SetUp() override { engine.AddSystem(&http); }
+
+  void TearDown() override {
+    {
+      std::lock_guard lock(mutex);
+      released = true;
+    }
+    release.notify_all();
+  }
+
+  test::LoopbackServer::Reply Answer(const test::LoopbackServer::Request& req) {
+    if (req.path == "/clock") return {200, {{"Date", "Sat, 26 Dec 2026 02:00:00 GMT"}, {"Content-Type", "text/plain"}}, "tick"};
+    if (req.path == "/echo") {
+      std::lock_guard lock(mutex);
+      received = req.method + "|" + req.headers.at("content-type") + "|" + req.body;
+      return {200, {}, received};
+    }
+    if (req.path.starts_with("/status/")) return {std::stoi(req.path.substr(8)), {}, "{\"error\":\"no\"}"};
+    std::unique_lock lock(mutex);
+    release.wait_for(lock, 5s, [this] { return released; });
+    return {200, {}, "late"};
+  }
+
+  std::string Url(const std::string& path) const { return server.Url(path); }
+
+  // Steps the engine, as the game would, until the condition holds (bounded, in case it never does).
+  template <class F>
+  void StepUntil(F done) {
+    auto giveUp = std::chrono::steady_clock::now() + 15s;
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      engine.Frame(1 / 60.f);
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+  void Finish(const std::shared_ptr<HttpRequest>& request) {
+    StepUntil([&] { return request->IsDone(); });
+  }
+
+  std::string Received() {
+    std::lock_guard lock(mutex);
+    return received;
+  }
+
+  std::mutex mutex;
+  std::condition_variable release;
+  bool released = false;
+  std::string received;
+  test::LoopbackServer server{[this](const auto& req) { return Answer(req); }};
+  Engine engine;
+  Http http;
+};
+
+}  // namespace
+
+TEST_F(HttpTest, GetReadsBodyAndHeadersWhateverTheirCase) {
+  auto request = Http::Get(Url("/clock"));
+  EXPECT_EQ(request->result(), HttpResult::InProgress);
+  Finish(request);
+  EXPECT_EQ(request->result(), HttpResult::Success);
+  EXPECT_EQ(request->status(), 200);
+  EXPECT_EQ(request->error(), "");
+  EXPECT_EQ(request->body(), "tick");
+  EXPECT_EQ(request->GetResponseHeader("DATE"), "Sat, 26 Dec 2026 02:00:00 GMT");
+  EXPECT_EQ(request->GetResponseHeader("content-TYPE"), "text/plain");
+  EXPECT_EQ(request->GetResponseHeader("X-Missing"), std::nullopt);
+}
+
+TEST_F(HttpTest, PostDeliversBodyAndContentType) {
+  const std::string body = "{\"gift_code\":\"a\\\"b\\\\c\",\"name\":\"\xE5\x85\x91\"}";
+  auto request = Http::Post(Url("/echo"), body, "application/json");
+  Finish(request);
+  EXPECT_EQ(request->result(), HttpResult::Success);
+  EXPECT_EQ(Received(), "POST|application/json|" + body);
+  EXPECT_EQ(request->body(), Received());
+}
+
+TEST_F(HttpTest, ErrorStatusesAreProtocolErrorsThatKeepTheBody) {
+  for (int status : {400, 404, 500}) {
+    auto request = Http::Get(Url("/status/" + std::to_string(status)));
+    Finish(request);
+    EXPECT_EQ(request->result(), HttpResult::ProtocolError) << status;
+    EXPECT_EQ(request->status(), status);
+    EXPECT_NE(request->error(), "") << status;
+    EXPECT_EQ(request->body(), "{\"error\":\"no\"}") << status;
+  }
+}
+
+TEST_F(HttpTest, RefusedConnectionIsConnectionError) {
+  auto request = Http::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
+  Finish(request);
+  EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+  EXPECT_NE(request->error(), "");
+  EXPECT_EQ(http.pendingCount(), 0u);
+}
+
+TEST_F(HttpTest, OtherSchemesFailAtOnce) {
+  for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/", "javascript:alert(1)", "", "http://",
+                          "gopher://127.0.0.1/", "http://127.0.0.1/a b"}) {
+    auto request = Http::Get(url);
+    EXPECT_TRUE(request->IsDone()) << url;
+    EXPECT_EQ(request->result(), HttpResult::ConnectionError) << url;
+    EXPECT_NE(request->error(), "") << url;
+  }
+  EXPECT_EQ(http.pendingCount(), 0u);
+}
+
+TEST_F(HttpTest, TimeOutEndsTheRequestLongBeforeTheSlowAnswer) {
+  auto started = std::chrono::steady_clock::now();
+  auto request = Http::Get(Url("/slow"), 1);
+  Finish(request);
+  auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(request->result(), HttpResult::ConnectionError);
+  EXPECT_GE(took, 900ms);
+  EXPECT_LT(took, 4s);  // the server would answer after 5 s
+}
+
+TEST_F(HttpTest, AwaitingRoutineResumesOnceTheRequestEnds) {
+  auto* fetcher = GameObject::New("fetcher")->AddComponent<Fetcher>();
+  fetcher->StartCoroutine(fetcher->Fetch(Url("/status/404")));
+  engine.Frame(1 / 60.f);
+  EXPECT_FALSE(fetcher->resumed);
+  StepUntil([&] { return fetcher->resumed; });
+  EXPECT_TRUE(fetcher->resumed);
+  EXPECT_EQ(fetcher->status, 404);
+}
+
+TEST_F(HttpTest, RequestNobodyKeepsStillRunsToTheEnd) {
+  Http::Post(Url("/echo"), "fire and forget", "text/plain");
+  StepUntil([&] { return http.pendingCount() == 0; });
+  EXPECT_EQ(Received(), "POST|text/plain|fire and forget");
+}
+
+TEST_F(HttpTest, AbortAndShutdownEndPendingRequestsAsAborted) {
+  auto aborted = Http::Get(Url("/slow"));
+  http.Poll();
+  aborted->Abort();
+  EXPECT_EQ(aborted->result(), HttpResult::ConnectionError);
+  EXPECT_EQ(aborted->error(), "aborted");
+  EXPECT_EQ(http.pendingCount(), 0u);
+
+  auto other = std::make_unique<Http>();
+  EXPECT_EQ(Http::Current(), other.get());
+  auto pending = Http::Get(Url("/slow"));
+  other->Poll();
+  other.reset();
+  EXPECT_EQ(pending->result(), HttpResult::ConnectionError);
+  EXPECT_EQ(pending->error(), "aborted");
+  EXPECT_EQ(Http::Current(), &http);
+}

@@ -1,0 +1,47 @@
+// A small HTTP/1.1 server on 127.0.0.1 for the client's tests: runs on its own thread, one
+// connection at a time, answers through a handler and closes each connection after its answer.
+#pragma once
+#include <atomic>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace test {
+
+class LoopbackServer {
+ public:
+  struct Request {
+    std::string method, path, body;
+    std::map<std::string, std::string> headers;  // names in lower case
+  };
+  struct Reply {
+    int status = 200;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+  };
+  using Handler = std::function<Reply(const Request&)>;
+
+  // Listens on a free port at once; the handler runs on the server's thread.
+  explicit LoopbackServer(Handler handler);
+  ~LoopbackServer();
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+  int port() const { return port_; }
+  std::string Url(const std::string& path) const;
+
+ private:
+  void Serve();
+  void Answer(int connection);
+
+  Handler handler_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
+
+}  // namespace test

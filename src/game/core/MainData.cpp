@@ -116,7 +116,7 @@ void ForEachItemField(Record& r, Visitor& v) {
 // A float as the shortest decimal that reads back to the same float (0.1f is written 0.1);
 // NaN and infinities have no JSON form and are written as 0 so the file always reads back.
 ordered_json Encode(float value) {
-  if (!std::isfinite(value)) return 0;
+  if (!std::isfinite(value)) return 0.0;
   char text[32];
   auto end = std::to_chars(text, text + sizeof text, value).ptr;
   double wide = 0;

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "engine/core/Log.hpp"
+#include "engine/io/Files.hpp"
+#include "engine/io/Settings.hpp"
+#include "game/core/EncryptionSystem.hpp"
+#include "game/core/JsonFileSystem.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+const std::vector<std::string> kFieldOrder = {
+    "firstOpen", "adFree", "st", "zhenlv", "speed", "guanggaoNumber", "guideType", "languageType", "newGift",
+    "newGift_Check", "daily", "daily_Check", "energy", "musicValue", "voiceValue", "showLifebar", "prize",
+    "autoTime", "autoTimeOn", "showKey", "showTimeBtn", "phTime", "oneDayTime", "id", "password", "jsonFile",
+    "name", "power", "coin", "gem", "ph", "hp", "mp", "level", "exp", "gameLevel", "gameLevel_first",
+    "motaLevel", "utility", "vipLevel", "vipExp", "vipPrize", "shuxing", "petLevel", "petType", "ll", "tz",
+    "mj", "zh", "powerMode", "device", "ip", "identifier", "version", "addSpeedTime", "zhuangbeiAdd",
+    "skillAdd", "outlineNumber", "ss", "motaBegin", "motaTimeDiff", "tjLevel", "tjNumber", "hs", "ys", "ysTime",
+    "zhufu", "zhufuLevel", "skill", "shop", "fb", "fbLevel", "mjLevel", "mjTime", "yishouHp", "yishouAdd",
+    "yishouLevel", "taskNumber", "taskDone", "zhuangbeiList"};
+
+ZhuangbeiData Item(const std::string& name, const std::string& need, int32_t seed) {
+  ZhuangbeiData item;
+  item.name = name;
+  item.id = "1766714400" + std::to_string(10000 + seed);
+  item.isLock = seed % 2 == 0;
+  item.need = need;
+  item.isNew = seed % 2 != 0;
+  item.level = 999 - seed;
+  item.star = seed % 7;
+  item.type = seed % 11;
+  item.tzType = (seed + 3) % 11;
+  for (std::size_t i = 0; i < item.fumo.size(); ++i) item.fumo[i] = seed * 10 + static_cast<int32_t>(i);
+  for (std::size_t i = 0; i < item.shuxing.size(); ++i) item.shuxing[i] = seed + static_cast<int32_t>(i) * 3;
+  return item;
+}
+
+// Every field and every array place away from its new-game value.
+MainData FullyChangedRecord() {
+  MainData d;
+  d.firstOpen = false, d.adFree = true, d.st = 7, d.zhenlv = 30, d.speed = 2, d.guanggaoNumber = -1;
+  d.guideType = 1, d.languageType = 3, d.newGift = 4, d.newGift_Check = 8, d.daily = 31, d.daily_Check = 30;
+  d.energy = true, d.musicValue = false, d.voiceValue = false, d.showLifebar = false, d.prize = 50;
+  d.autoTime = 3600, d.autoTimeOn = true, d.showKey = true, d.showTimeBtn = false;
+  d.phTime = std::numeric_limits<int64_t>::max(), d.oneDayTime = std::numeric_limits<int64_t>::min();
+  d.id = "176671440012345", d.password = "密码\"\\/\n\t", d.jsonFile = "other", d.name = "探险老手😀";
+  d.power = std::numeric_limits<int32_t>::max(), d.coin = std::numeric_limits<int32_t>::min(), d.gem = 99999;
+  d.ph = 1, d.hp = 0, d.mp = 2, d.level = 120, d.exp = 12345, d.gameLevel = 321, d.gameLevel_first = 320;
+  d.motaLevel = 55, d.utility = 5, d.vipLevel = 9, d.vipExp = 499, d.vipPrize = false, d.shuxing = 0;
+  d.petLevel = 40, d.petType = 8, d.ll = 100, d.tz = 200, d.mj = 300, d.zh = 400, d.powerMode = 0;
+  d.device = "设备", d.ip = "127.0.0.1", d.identifier = "ident", d.version = "1.0.2";
+  d.addSpeedTime = 7199.75f, d.ss = 66, d.motaBegin = true, d.motaTimeDiff = 0.1f, d.zhufuLevel = 15;
+  for (std::size_t i = 0; i < 6; ++i) {
+    d.zhuangbeiAdd[i] = "id" + std::to_string(i);
+    d.skillAdd[i] = std::to_string(i + 1);
+  }
+  auto fill = [](auto& values, auto base) {
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = base + static_cast<decltype(base)>(i);
+  };
+  fill(d.outlineNumber, 11), fill(d.tjLevel, 2), fill(d.tjNumber, 3), fill(d.hs, 6), fill(d.ys, 4);
+  fill(d.ysTime, 0.5f), fill(d.zhufu, 100), fill(d.skill, 2), fill(d.shop, 40), fill(d.fb, 4), fill(d.fbLevel, 2);
+  fill(d.mjLevel, 2), fill(d.mjTime, 1.25f), fill(d.yishouLevel, 1), fill(d.taskNumber, 1), fill(d.taskDone, 1);
+  fill(d.yishouHp, std::numeric_limits<int64_t>::max() - 100);
+  fill(d.yishouAdd, std::numeric_limits<int64_t>::min() + 1);
+  d.zhuangbeiList = {Item("Good_8_9", "敏捷12", 1), Item("Good_1_28", "力量999", 2), Item("Good_10_7", "无", 3)};
+  return d;
+}
+
+// Each test runs in a fresh data folder with the save key set.
+class JsonFileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "coredata-XXXXXX").string();
+    dir_ = ::mkdtemp(pattern.data());
+    engine::Files::SetDataDir(dir_);
+    previousKey_ = engine::Settings::Get("saveKey");
+    engine::Settings::Set("saveKey", "QingLong");
+    engine::Log::Clear();
+  }
+  void TearDown() override {
+    engine::Settings::Set("saveKey", previousKey_);
+    fs::remove_all(dir_);
+  }
+
+  std::string Raw(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void WriteRaw(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::vector<std::string> DamagedCopies(const std::string& base) const {
+    std::vector<std::string> found;
+    for (const auto& name : Names())
+      if (name.rfind(base + ".damaged-", 0) == 0 && name.size() > base.size() + 9 &&
+          std::isdigit(static_cast<unsigned char>(name[base.size() + 9])))
+        found.push_back(name);
+    return found;
+  }
+  std::string Scrambled(const std::string& plain) const {
+    return *EncryptionSystem::StrEncryption(plain, "QingLong");
+  }
+
+  fs::path dir_;
+  nlohmann::json previousKey_;
+};
+
+TEST_F(JsonFileSystemTest, NewGameFileUnscramblesToCompactJsonWithMembersInOrder) {
+  ASSERT_TRUE(JsonFileSystem::SaveByJson(MainData{}, "mainData"));
+  std::string raw = Raw("mainData");
+  std::string plain = *EncryptionSystem::ReStrEncryption(raw, "QingLong");
+  EXPECT_EQ(raw.size(), plain.size()) << "every character keeps its UTF-8 length";
+  EXPECT_NE(raw.substr(0, 20), plain.substr(0, 20));
+  EXPECT_EQ(plain.rfind(R"({"firstOpen":true,"adFree":false,"st":0,"zhenlv":60,"speed":1,)", 0), 0u) << plain;
+  EXPECT_NE(plain.find(R"("id":"","password":"","jsonFile":"mainData","name":"探险新人",)"), std::string::npos);
+  EXPECT_EQ(plain.substr(plain.size() - 19), R"("zhuangbeiList":[]})");
+  EXPECT_EQ(plain.find_first_of(" \n\t"), std::string::npos);
+  std::vector<std::string> names;
+  ordered_json parsed = ordered_json::parse(plain);
+  for (auto& [key, value] : parsed.items()) names.push_back(key);
+  EXPECT_EQ(names, kFieldOrder);
+  EXPECT_TRUE(engine::Log::Contains("successfully saved data to " + (dir_ / "mainData").string() + "."));
+}
+
+TEST_F(JsonFileSystemTest, FullyChangedRecordReadsBackEqual) {
+  MainData changed = FullyChangedRecord();
+  ordered_json fresh = ToJson(MainData{}), json = ToJson(changed);
+  for (const auto& name : kFieldOrder) EXPECT_NE(json[name], fresh[name]) << name << " left at its new-game value";
+  ASSERT_TRUE(JsonFileSystem::SaveByJson(changed, "mainData"));
+  auto back = JsonFileSystem::LoadFromJson("mainData");
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, changed);
+  EXPECT_EQ(back->phTime, std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(back->oneDayTime, std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(back->zhuangbeiList[0].need, "敏捷12");
+  EXPECT_EQ(back->name, "探险老手😀");
+}
+
+TEST_F(JsonFileSystemTest, EachSaveKeepsThePreviousGoodFileAsBackup) {
+  MainData first, second;
+  second.coin = 777;
+  JsonFileSystem::SaveByJson(first, "mainData");
+  std::string firstBytes = Raw("mainData");
+  JsonFileSystem::SaveByJson(second, "mainData");
+  EXPECT_EQ(Raw("mainData.bak"), firstBytes);
+  EXPECT_EQ(JsonFileSystem::LoadFromJson("mainData")->coin, 777);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"mainData", "mainData.bak"}));
+}
+
+TEST_F(JsonFileSystemTest, DamagedFileIsMovedAsideByteForByteAndTheBackupUsed) {
+  const std::pair<const char*, std::string> damages[] = {
+      {"not UTF-8", std::string("\xFF\xFE\x00garbage", 10)},
+      {"not JSON", Scrambled("{\"coin\":5")},
+      {"not an object", Scrambled("[1,2,3]")},
+      {"empty", ""},
+  };
+  for (const auto& [what, bytes] : damages) {
+    for (const auto& name : Names()) fs::remove(dir_ / name);
+    MainData good;
+    good.gem = 42;
+    JsonFileSystem::SaveByJson(good, "mainData");
+    JsonFileSystem::SaveByJson(MainData{}, "mainData");
+    std::string backup = Raw("mainData.bak");
+    WriteRaw("mainData", bytes);
+    engine::Log::Clear();
+
+    auto loaded = JsonFileSystem::LoadOrRecover("mainData");
+    ASSERT_TRUE(loaded.has_value()) << what;
+    EXPECT_EQ(loaded->gem, 42) << what;
+    auto moved = DamagedCopies("mainData");
+    ASSERT_EQ(moved.size(), 1u) << what;
+    EXPECT_EQ(Raw(moved[0]), bytes) << what;
+    EXPECT_FALSE(JsonFileSystem::ExistsJson("mainData")) << what;
+    EXPECT_EQ(Raw("mainData.bak"), backup) << what;
+    EXPECT_TRUE(engine::Log::Contains("save file " + (dir_ / "mainData").string() + " damaged, moved to " +
+                                      (dir_ / moved[0]).string()))
+        << what;
+
+    JsonFileSystem::SaveByJson(*loaded, "mainData");
+    EXPECT_EQ(Raw(moved[0]), bytes) << what;
+    EXPECT_EQ(Raw("mainData.bak"), backup) << what;
+  }
+}
+
+TEST_F(JsonFileSystemTest, DamagedFileAndDamagedBackupAreBothKeptAndANewGameSaves) {
+  WriteRaw("mainData", "broken main");
+  WriteRaw("mainData.bak", "broken backup");
+  EXPECT_FALSE(JsonFileSystem::LoadOrRecover("mainData").has_value());
+  auto main = DamagedCopies("mainData"), backup = DamagedCopies("mainData.bak");
+  ASSERT_EQ(main.size(), 1u);
+  ASSERT_EQ(backup.size(), 1u);
+  JsonFileSystem::SaveByJson(MainData{}, "mainData");
+  JsonFileSystem::SaveByJson(MainData{}, "mainData");
+  EXPECT_EQ(Raw(main[0]), "broken main");
+  EXPECT_EQ(Raw(backup[0]), "broken backup");
+  EXPECT_TRUE(JsonFileSystem::LoadFromJson("mainData.bak").has_value());
+}
+
+TEST_F(JsonFileSystemTest, SaveNeverOverwritesAnUnreadableFile) {
+  WriteRaw("mainData", "first damage");
+  JsonFileSystem::SaveByJson(MainData{}, "mainData");
+  WriteRaw("mainData", "second damage");
+  JsonFileSystem::SaveByJson(MainData{}, "mainData");
+  std::vector<std::string> kept;
+  for (const auto& name : DamagedCopies("mainData")) kept.push_back(Raw(name));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"first damage", "second damage"}));
+  EXPECT_FALSE(JsonFileSystem::ExistsJson("mainData.bak")) << "damaged text never becomes the backup";
+  EXPECT_TRUE(JsonFileSystem::LoadFromJson("mainData").has_value());
+}
+
+TEST_F(JsonFileSystemTest, NoFileMeansANewGameAndNothingIsCreated) {
+  EXPECT_FALSE(JsonFileSystem::ExistsJson("mainData"));
+  EXPECT_FALSE(JsonFileSystem::LoadOrRecover("mainData").has_value());
+  EXPECT_TRUE(Names().empty());
+  EXPECT_FALSE(JsonFileSystem::LoadFromJson("mainData").has_value());
+  EXPECT_TRUE(engine::Log::Contains("failed to load data from " + (dir_ / "mainData").string() + ". \n "));
+}
+
+TEST_F(JsonFileSystemTest, WrongOrInvalidKeyNeverTouchesTheFile) {
+  JsonFileSystem::SaveByJson(MainData{}, "mainData");
+  std::string bytes = Raw("mainData");
+
+  engine::Settings::Set("saveKey", "LongQing");
+  EXPECT_FALSE(JsonFileSystem::LoadFromJson("mainData").has_value());
+  EXPECT_TRUE(engine::Log::Contains("failed to load data from"));
+
+  engine::Settings::Set("saveKey", "Qing");
+  engine::Log::Clear();
+  EXPECT_FALSE(JsonFileSystem::LoadOrRecover("mainData").has_value());
+  EXPECT_FALSE(JsonFileSystem::SaveByJson(MainData{}, "mainData"));
+  EXPECT_TRUE(engine::Log::Contains("save key refused"));
+  EXPECT_TRUE(engine::Log::Contains("failed to save data to"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"mainData"}));
+  EXPECT_EQ(Raw("mainData"), bytes);
+}
+
+TEST_F(JsonFileSystemTest, SaveIntoAFolderThatCannotBeWrittenIsLoggedAndLeavesTheRecord) {
+  WriteRaw("blocker", "a file where the folder should be");
+  engine::Files::SetDataDir(dir_ / "blocker" / "data");
+  MainData record = FullyChangedRecord();
+  EXPECT_FALSE(JsonFileSystem::SaveByJson(record, "mainData"));
+  EXPECT_TRUE(engine::Log::Contains("failed to save data to " + (dir_ / "blocker" / "data" / "mainData").string() +
+                                    ". \n "));
+  EXPECT_EQ(record, FullyChangedRecord());
+}
+
+TEST_F(JsonFileSystemTest, DeleteSaveFileRemovesTheFileAndLogsWhenThereIsNone) {
+  JsonFileSystem::SaveByJson(MainData{}, "mainData");
+  JsonFileSystem::DeleteSaveFile("mainData");
+  EXPECT_FALSE(JsonFileSystem::ExistsJson("mainData"));
+  EXPECT_FALSE(engine::Log::Contains("failed to delete data"));
+  JsonFileSystem::DeleteSaveFile("mainData");
+  EXPECT_TRUE(engine::Log::Contains("failed to delete data from " + (dir_ / "mainData").string() + ". \n "));
+}
+
+}  // namespace
+}  // namespace game

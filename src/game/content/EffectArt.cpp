@@ -4,6 +4,7 @@
 
 #include "game/content/ItemArt.hpp"
 #include "game/content/ItemLooks.hpp"
+#include "game/content/NameSeed.hpp"
 #include "game/content/SpriteName.hpp"
 
 namespace game {
@@ -48,7 +49,7 @@ PixelImage Arrow(int look) {
   const Ramp& head = R(k.main == RampId::Wood ? RampId::Steel : k.main);
   c.FillTriangle(2, 2, 5, 3, 3, 5, head.mid);
   c.Set(2, 2, head.light);
-  const Ramp& fletch = R(bolt ? RampId::Steel : k.trim == RampId::Steel ? RampId::Bone : k.trim);
+  const Ramp& fletch = R(k.trim == RampId::Steel && !bolt ? RampId::Bone : k.trim);
   c.Line(12, 14, 14, 14, fletch.mid);
   c.Line(14, 12, 14, 14, fletch.mid);
   if (!bolt) c.Line(11, 14, 14, 11, fletch.light);
@@ -56,14 +57,20 @@ PixelImage Arrow(int look) {
   return c.Take(16);
 }
 
+// The gem's colour at the core, the shaft's in the halo, sparkles placed by the look.
 PixelImage Orb(int look) {
-  const Ramp& gem = R(ItemLooks::Get(4, look)->trim);
+  ItemLook k = *ItemLooks::Get(4, look);
+  const Ramp& gem = R(k.trim);
+  NameSeed seed(NameSeed::Hash("orb") + static_cast<uint64_t>(look));
   PixelCanvas c(16, 16);
-  c.FillEllipse(8, 8, 6.5f, 6.5f, Palette::WithAlpha(gem.light, 90));
+  c.FillEllipse(8, 8, 6.5f, 6.5f, Palette::WithAlpha(R(k.main).light, 80));
   c.FillEllipse(8, 8, 4, 4, gem.mid);
   c.FillEllipse(7.5f, 7.5f, 2.5f, 2.5f, gem.light);
   c.Set(6, 6, Palette::kWhite);
-  for (auto [x, y] : {std::pair{2, 8}, {13, 8}, {8, 1}, {8, 14}}) c.Set(x, y, gem.light);
+  for (int i = 0; i < 3 + look % 3; ++i) {
+    float a = seed.Unit() * 6.2831853f;
+    c.Set(static_cast<int>(8 + 6.5f * std::cos(a)), static_cast<int>(8 + 6.5f * std::sin(a)), i % 2 ? gem.light : Palette::kWhite);
+  }
   return c.Take(16);
 }
 

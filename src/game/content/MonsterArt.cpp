@@ -267,9 +267,21 @@ void BossAccents(PixelCanvas& c) {
   c.Outline(Palette::Get(RampId::Fire).dark);
 }
 
-PixelImage Render(Drawer draw, const Look& look, NameSeed& seed, bool boss) {
+// Later generations of a family repeat its colours, so they wear markings: stripes from the
+// tenth variant on, spots from the nineteenth.
+void Markings(PixelCanvas& c, const Look& look, int generation) {
+  for (int y = 0; y < MonsterArt::kSize; ++y)
+    for (int x = 0; x < MonsterArt::kSize; ++x) {
+      if (c.Get(x, y) != look.body.mid) continue;
+      if (generation == 1 && (x + y) % 4 == 0) c.Set(x, y, look.body.dark);
+      if (generation >= 2 && (x * 3 + y) % 5 == 0) c.Set(x, y, look.accent.light);
+    }
+}
+
+PixelImage Render(Drawer draw, const Look& look, NameSeed& seed, bool boss, int generation = 0) {
   PixelCanvas c(MonsterArt::kSize, MonsterArt::kSize);
   draw(c, look, seed);
+  Markings(c, look, generation);
   if (boss) BossAccents(c);
   c.Outline();
   return c.Take(16);
@@ -301,7 +313,7 @@ std::optional<PixelImage> MonsterArt::Draw(std::string_view name, int frame) {
   // The seed ignores the frame and the boss suffix so that all of them share one design.
   NameSeed seed(NameSeed::Hash(name));
   Look look = MakeLook(VariantRamp(family, variant), seed, frame);
-  return Render(kFamilies[family], look, seed, boss);
+  return Render(kFamilies[family], look, seed, boss, variant / static_cast<int>(kCycle.size()));
 }
 
 }  // namespace game

@@ -1,0 +1,17 @@
+// Pixels of one sprite as the game makes them, ready for the backend to upload.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+struct SpriteImage {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // 0xAARRGGBB, row by row from the top
+  float pixelsPerUnit = 16;
+  Vector2 pivot{0.5f, 0.5f};  // fraction of the size, from the bottom-left
+};
+
+}  // namespace engine

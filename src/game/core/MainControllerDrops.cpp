@@ -1,0 +1,144 @@
+// Loot drops on the battle field, the instant potions and the spending of currencies.
+#include <algorithm>
+
+#include "game/battle/ObjectPool.hpp"
+#include "game/battle/PlayerGenerator.hpp"
+#include "game/core/MainController.hpp"
+#include "game/core/MainControllerRolls.hpp"
+#include "game/core/SafeMath.hpp"
+
+namespace game {
+
+namespace {
+
+using rolls::RandomEquipmentKey;
+using rolls::Roll;
+
+void AddTask(MainData& d, size_t row, int amount) {
+  if (row < d.taskNumber.size()) d.taskNumber[row] = SatAdd(d.taskNumber[row], amount);
+}
+
+}  // namespace
+
+void MainController::DropItems(bool isBoss, engine::Vector3 position) {
+  if (!mainData) return;
+  switch (mapNumber) {
+    case 0:
+      if (isBoss) DropSixBoss(position);
+      return;
+    case 1: DropExp(position); return;
+    case 2: DropCoin(position); return;
+    case 3: DropGem(position); return;
+    case 4: DropHS(position); return;
+    case -1:
+      if (!isBoss) {
+        DropMonster(position);
+      } else if (mainData->gameLevel_first < mainData->gameLevel) {
+        // The first clear of a floor pays six boss drops.
+        mainData->gameLevel_first = mainData->gameLevel;
+        DropSixBoss(position);
+      } else {
+        DropBoss(position);
+      }
+      return;
+    default:
+      if (isBoss) DropSixBoss(position);
+      else DropMonster(position);
+  }
+}
+
+void MainController::DropSixBoss(engine::Vector3 position) {
+  for (int j = 0; j < 6; ++j) DropBoss({position.x - 0.92f + 0.42f * j, position.y, position.z});
+}
+
+void MainController::DropBoss(engine::Vector3 position) {
+  if (!mainData) return;
+  mainData->exp = SatAdd(mainData->exp, wuxing / 100 + 100);
+  int r = Roll(0, 24);
+  std::string key = "Good_100_1";
+  if (r <= 2) key = "Good_100_" + std::to_string(Roll(1, 9));
+  else if (r == 3) key = "Good_101_" + std::to_string(Roll(1, 25));
+  else if (r == 4) key = RandomEquipmentKey();
+  PlaceDrop(key, position);
+}
+
+void MainController::DropMonster(engine::Vector3 position) {
+  if (!mainData) return;
+  int r = Roll(0, 199);
+  mainData->exp = SatAdd(mainData->exp, wuxing / 100 + 5);
+  if (r == 0) PlaceDrop("Good_101_" + std::to_string(Roll(1, 25)), position);
+  else if (r == 1) PlaceDrop("Good_100_" + std::to_string(Roll(1, 9)), position);
+  else if (r == 2) PlaceDrop(RandomEquipmentKey(), position);
+  else if (r >= 151) PlaceDrop("Good_100_1", position);
+}
+
+void MainController::DropExp(engine::Vector3 position) {
+  if (Roll(0, 9) == 0) PlaceDrop("Good_100_0", position);
+}
+
+void MainController::DropCoin(engine::Vector3 position) {
+  if (Roll(0, 9) == 0) PlaceDrop("Good_100_1", position);
+}
+
+void MainController::DropGem(engine::Vector3 position) {
+  if (Roll(0, 9) == 0) PlaceDrop("Good_100_2", position);
+}
+
+void MainController::DropHS(engine::Vector3 position) {
+  if (Roll(0, 39) == 0) PlaceDrop("Good_100_" + std::to_string(Roll(4, 9)), position);
+}
+
+// Drops sit 0.4 above the place of the kill.
+void MainController::PlaceDrop(const std::string& key, engine::Vector3 position) {
+  if (!ObjectPool::Instance) return;
+  engine::GameObject* drop = ObjectPool::Instance->GetObject(key, ObjectPool::Instance->goodPools, false);
+  if (!drop) return;
+  drop->transform().SetPosition({position.x, position.y + 0.4f, position.z});
+  drop->SetActive(true);
+}
+
+bool MainController::UseYaoshui(int kind) {
+  if (!mainData) return false;
+  bool instant = true;
+  switch (kind) {
+    case 0: buffTime -= 10; break;
+    case 6: buffTime -= 20; break;
+    case 8: mainData->hp = SatAdd(mainData->hp, ToInt32Saturated(static_cast<double>(hp) * 0.5)); break;
+    case 12: buffTime = 0; break;
+    case 14: mainData->hp = hp; break;
+    default: instant = false;
+  }
+  Player* hero = PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
+  if (buffTime <= 0) {
+    buffTime = 0;
+    if (hero) hero->ChangeFace(0);
+  }
+  if (hero) hero->UpdateBar();
+  return instant;
+}
+
+void MainController::RandomSkillBooks(int number) {
+  if (mainData) mainData->ss = SatAdd(mainData->ss, number);
+}
+
+void MainController::UseCoin(int amount) {
+  if (!mainData) return;
+  AddTask(*mainData, 7, amount);
+  AddTask(*mainData, 19, amount);
+  mainData->coin = std::max(0, SatAdd(mainData->coin, -int64_t{amount}));
+}
+
+void MainController::UseGem(int amount) {
+  if (!mainData) return;
+  AddTask(*mainData, 8, amount);
+  AddTask(*mainData, 20, amount);
+  mainData->gem = SatAdd(mainData->gem, -int64_t{amount});
+}
+
+void MainController::UseBook(int amount) {
+  if (!mainData) return;
+  AddTask(*mainData, 9, amount);
+  AddTask(*mainData, 21, amount);
+}
+
+}  // namespace game

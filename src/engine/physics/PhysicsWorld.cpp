@@ -7,9 +7,11 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
@@ -36,7 +38,18 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
 b2Vec2 ToBox2D(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromBox2D(b2Vec2 v) { return {v.x, v.y}; }
 
-void Place(b2Body& body, const Transform& t) { body.SetTransform(ToBox2D(t.position().xy()), t.eulerZ() * kRadPerDeg); }
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// A non-finite pose would poison Box2D's broad phase, so such a move is refused.
+void Place(b2Body& body, const Transform& t) {
+  Vector2 p = t.position().xy();
+  float angle = t.eulerZ() * kRadPerDeg;
+  if (!Finite(p) || !std::isfinite(angle)) {
+    Log::Warn("physics: '{}' was moved to a non-finite pose; its body stays", t.gameObject().name);
+    return;
+  }
+  body.SetTransform(ToBox2D(p), angle);
+}
 
 Vector2 ScaleOf(const Transform& t) { return t.lossyScale().xy(); }
 
@@ -224,7 +237,9 @@ void PhysicsWorld::PushBody(Rigidbody2D& rb, float dt) {
   if (rb.pendingMove_) {
     Vector2 target = *rb.pendingMove_;
     rb.pendingMove_.reset();
-    if (type == b2_kinematicBody) {
+    if (!Finite(target)) {
+      Log::Warn("physics: '{}' was asked to move to a non-finite point", t.gameObject().name);
+    } else if (type == b2_kinematicBody) {
       rb.moveVelocity_ = (target - FromBox2D(body.GetPosition())) / dt;
       rb.moving_ = true;
     } else {
@@ -281,6 +296,7 @@ void PhysicsWorld::PullBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::FixedUpdate(float fixedDelta) {
+  if (fixedDelta <= 0) return;
   DropDestroyed();
   world_->SetGravity(ToBox2D(gravity));
   for (auto* rb : bodies_) PushBody(*rb, fixedDelta);

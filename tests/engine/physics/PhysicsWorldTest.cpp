@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/app/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -236,6 +239,43 @@ TEST_F(PhysicsWorldTest, ColliderAddedBeforeItsBodyTravelsWithIt) {
   ASSERT_FALSE(log->events.empty());
   EXPECT_EQ(log->events.front(), "enter shot");
   EXPECT_EQ(circle->attachedRigidbody(), rb);
+}
+
+TEST_F(PhysicsWorldTest, NonFiniteMovesAreRefused) {
+  auto* o = Box("shot", {1, 2}, true);
+  auto* rb = o->GetComponent<Rigidbody2D>();
+  for (auto type : {RigidbodyType2D::Kinematic, RigidbodyType2D::Dynamic}) {
+    rb->bodyType = type;
+    rb->MovePosition({std::nanf(""), 0});
+    Steps(1);
+    o->transform().localPosition = {std::numeric_limits<float>::infinity(), 0, 0};
+    Steps(1);
+    EXPECT_EQ(rb->position(), (Vector2{1, 2}));
+  }
+  EXPECT_TRUE(Log::Contains("non-finite"));
+}
+
+// Stands for a tween that advances a body on the physics step, run just before the world.
+struct StepMover : EngineSystem {
+  Rigidbody2D* body = nullptr;
+  void FixedUpdate(float) override { body->MovePosition({body->position().x + 0.1f, body->position().y}); }
+};
+
+TEST(PhysicsWorldOrder, AMoverRunBeforeTheWorldAdvancesTheBodyEveryStep) {
+  for (auto type : {RigidbodyType2D::Kinematic, RigidbodyType2D::Dynamic}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Engine engine;
+    StepMover mover;
+    PhysicsWorld physics;
+    engine.AddSystem(&mover);
+    engine.AddSystem(&physics);
+    auto* o = GameObject::New("hero");
+    mover.body = o->AddComponent<Rigidbody2D>();
+    mover.body->bodyType = type;
+    mover.body->gravityScale = 0;
+    for (int i = 0; i < 10; ++i) engine.Frame(Time::fixedDeltaTime);
+    EXPECT_NEAR(o->transform().position().x, 1, 1e-4);
+  }
 }
 
 TEST(PhysicsWorldLifetime, ComponentsOutliveTheWorldSafely) {

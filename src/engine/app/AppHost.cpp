@@ -24,6 +24,9 @@
 #include "engine/io/Browser.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/io/Http.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Screen.hpp"
+#include "engine/render/SpriteLibrary.hpp"
 #include "engine/io/Settings.hpp"
 #include "engine/resources/Resources.hpp"
 
@@ -32,10 +35,11 @@ namespace engine {
 // The engine systems, in the order the main loop runs them.
 struct AppSystems {
   std::unique_ptr<MixerAudioBackend> mixer;  // first, so it outlives the Audio system using it
+  PhysicsWorld physics;
   Audio audio;
   Http http;
 
-  std::vector<EngineSystem*> InOrder() { return {&audio, &http}; }
+  std::vector<EngineSystem*> InOrder() { return {&physics, &audio, &http}; }
 };
 
 namespace {
@@ -47,6 +51,9 @@ void ResetShared() {
   Resources::Clear();
   Settings::Clear();
   ClipLibrary::Clear();
+  SpriteLibrary::Clear();
+  Screen::width = static_cast<int>(Letterbox::kCanvasWidth);
+  Screen::height = static_cast<int>(Letterbox::kCanvasHeight);
 }
 }  // namespace
 
@@ -135,8 +142,11 @@ int AppHost::RunWindow() {
     // A long stall (a dragged window) counts as one short frame rather than a burst of steps.
     float dt = std::min(static_cast<float>((now - last) / ticksPerSecond), 0.1f);
     last = now;
+    Letterbox box = window.letterbox();
+    Screen::width = box.width;
+    Screen::height = box.height;
     engine_->Frame(dt);
-    painter.Draw(window.letterbox());
+    painter.Draw(box);
     SDL_RenderPresent(window.renderer());
     WaitForNextFrame(now, ticksPerSecond);
   }

@@ -3,12 +3,18 @@
 #include <SDL.h>
 
 #include "engine/app/FontLibrary.hpp"
+#include "engine/app/SpriteTextures.hpp"
 #include "engine/app/TextPainter.hpp"
+#include "engine/app/WorldPainter.hpp"
 
 namespace engine {
 
 FramePainter::FramePainter(SDL_Renderer* renderer)
-    : renderer_(renderer), fonts_(std::make_unique<FontLibrary>()), text_(std::make_unique<TextPainter>(renderer, *fonts_)) {
+    : renderer_(renderer),
+      fonts_(std::make_unique<FontLibrary>()),
+      text_(std::make_unique<TextPainter>(renderer, *fonts_)),
+      sprites_(std::make_unique<SpriteTextures>(renderer)),
+      world_(std::make_unique<WorldPainter>(renderer, *sprites_)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -22,6 +28,7 @@ void FramePainter::Draw(const Letterbox& box) {
   SDL_RenderSetViewport(renderer_, &area);
   SDL_SetRenderDrawColor(renderer_, 20, 18, 28, 255);
   SDL_RenderFillRect(renderer_, nullptr);
+  world_->Draw(box);
 }
 
 }  // namespace engine

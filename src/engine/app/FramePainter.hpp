@@ -11,6 +11,8 @@ namespace engine {
 
 class FontLibrary;
 class TextPainter;
+class SpriteTextures;
+class WorldPainter;
 
 class FramePainter {
  public:
@@ -26,6 +28,8 @@ class FramePainter {
   SDL_Renderer* renderer_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextPainter> text_;
+  std::unique_ptr<SpriteTextures> sprites_;
+  std::unique_ptr<WorldPainter> world_;
 };
 
 }  // namespace engine

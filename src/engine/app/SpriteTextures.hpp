@@ -1,0 +1,39 @@
+// Textures of the SpriteLibrary's pixel images on one renderer, by sprite name and look
+// (as drawn, desaturated for the grey material, or a white silhouette for the hit flash).
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct SpriteImage;
+
+class SpriteTextures {
+ public:
+  enum class Look { Normal, Grey, White };
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    const SpriteImage* image = nullptr;
+  };
+
+  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SpriteTextures();
+  SpriteTextures(const SpriteTextures&) = delete;
+  SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+  // Null texture for a name the SpriteLibrary does not know.
+  Entry Get(std::string_view sprite, Look look = Look::Normal);
+
+ private:
+  SDL_Texture* Make(const SpriteImage& image, Look look);
+
+  SDL_Renderer* renderer_;
+  std::map<std::pair<std::string, Look>, Entry> cache_;
+};
+
+}  // namespace engine

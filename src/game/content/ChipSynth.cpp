@@ -33,7 +33,7 @@ struct Noise {
 }  // namespace
 
 ChipSynth::ChipSynth(int sampleRate, float seconds, bool loop)
-    : sampleRate_(sampleRate), loop_(loop), mix_(static_cast<size_t>(std::max(1.0f, seconds * sampleRate)), 0.0f) {}
+    : sampleRate_(sampleRate), loop_(loop), mix_(static_cast<size_t>(std::max(1L, std::lround(seconds * sampleRate))), 0.0f) {}
 
 float ChipSynth::MidiToHz(int midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); }
 

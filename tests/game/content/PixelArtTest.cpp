@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "game/content/ContentArt.hpp"
 #include "game/content/Palette.hpp"
 #include "game/content/PixelArt.hpp"
 
@@ -194,4 +196,18 @@ TEST(PixelArt, NineSliceSpritesHaveUniformBorders) {
         }
   }
   for (const char* plain : {"ui/star", "ui/title", "m3", "ui/slot_q9"}) EXPECT_EQ(PixelArt::NineSliceBorder(plain), 0) << plain;
+}
+
+TEST(PixelArt, InstalledAsTheSpriteLibrarysProvider) {
+  game::ContentArt::Install();
+  const engine::SpriteImage* held = engine::SpriteLibrary::Get("Weapon_3_1");
+  ASSERT_NE(held, nullptr);
+  PixelImage expected = Art("Weapon_3_1");
+  EXPECT_EQ(held->pixels, expected.pixels);
+  EXPECT_EQ(held->pixelsPerUnit, expected.pixelsPerUnit);
+  EXPECT_EQ(held->pivot, (engine::Vector2{expected.pivotX, expected.pivotY}));
+  const engine::SpriteImage* unknown = engine::SpriteLibrary::Get("no/such/sprite");
+  ASSERT_NE(unknown, nullptr) << "unknown names still draw the placeholder";
+  EXPECT_EQ(unknown->pixels, PixelArt::Placeholder().pixels);
+  engine::SpriteLibrary::Clear();
 }

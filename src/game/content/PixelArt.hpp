@@ -1,11 +1,11 @@
 // The game's generated pixel art, looked up by sprite name. Every image is drawn from the
 // palette, seeded by a hash of its name: the same name always gives the same pixels.
 //
-// Names (a "#k" suffix, k 1..3, asks for another animation frame of monsters and hero parts):
+// Names (a "#k" suffix, k 1..3, asks monsters for another walk frame and tiles for a variant):
 //   monsters     "m<N>" (N 0..219), "m<N>_Boss", beasts "monster3", "monster7", "monster15",
 //                "monster16": 16 x 16, 16 px per unit, facing left (see MonsterArt).
-//   hero rig     "hero/body", "hero/head", "hero/face", "hero/eye", "hero/hair", "hero/cloak",
-//                "hero/arm", "hero/leg"; pets "pet/<1..8>"; 32 px per unit (see HeroArt).
+//   hero rig     "hero/body", "hero/head", "hero/eye", "hero/hair", "hero/cloak", "hero/arm",
+//                "hero/leg"; pets "pet/<1..8>"; 32 px per unit, facing left (see HeroArt).
 //   items        "Good_<1..10>_<look>" equipment icons, "Good_100_<0..9>" currencies, scrolls
 //                and soul stones, "Good_101_<1..25>" potions: 16 x 16 (see ItemArt).
 //   worn looks   "Weapon_<family>_<look>", armour also "..._left"/"..._right" (sleeves),

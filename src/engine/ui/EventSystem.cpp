@@ -1,0 +1,135 @@
+#include "engine/ui/EventSystem.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
+
+namespace engine {
+namespace {
+
+EventSystem* gCurrent = nullptr;
+
+// The control that handles a hit: the nearest one on the target or its ancestors.
+template <class T>
+T* HandlerOf(Graphic* hit) {
+  if (!hit) return nullptr;
+  auto* c = hit->gameObject().GetComponentInParent<T>();
+  return c && c->isActiveAndEnabled() ? c : nullptr;
+}
+
+}  // namespace
+
+EventSystem::EventSystem() : previous_(gCurrent) { gCurrent = this; }
+
+EventSystem::~EventSystem() {
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+EventSystem* EventSystem::Current() { return gCurrent; }
+
+void EventSystem::PointerDown(float x, float y) { queue_.push_back({Kind::Down, {x, y}}); }
+void EventSystem::PointerUp(float x, float y) { queue_.push_back({Kind::Up, {x, y}}); }
+void EventSystem::PointerMove(float x, float y) { queue_.push_back({Kind::Move, {x, y}}); }
+
+void EventSystem::TypeText(std::string_view utf8) {
+  if (auto* f = focused_.get(); f && f->interactable && f->isActiveAndEnabled()) f->Append(utf8);
+}
+
+void EventSystem::Backspace() {
+  if (auto* f = focused_.get(); f && f->interactable && f->isActiveAndEnabled()) f->Backspace();
+}
+
+void EventSystem::Input() {
+  // Handlers may queue more events (or open screens); take the batch first.
+  auto batch = std::move(queue_);
+  queue_.clear();
+  for (auto& e : batch) Handle(e);
+}
+
+void EventSystem::Handle(const Event& e) {
+  position_ = e.at;
+  if (e.kind == Kind::Down) Press(e.at);
+  else if (e.kind == Kind::Up) Release(e.at);
+}
+
+Graphic* EventSystem::Raycast(Vector2 screen) const {
+  auto canvases = Canvas::All();
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    auto order = (*c)->DrawOrder();
+    for (auto g = order.rbegin(); g != order.rend(); ++g)
+      if ((*g)->raycastTarget && RectTransformUtility::RectangleContainsScreenPoint((*g)->rectTransform(), screen))
+        return *g;
+  }
+  return nullptr;
+}
+
+bool EventSystem::IsPointerOverUI() const { return Raycast(position_) != nullptr; }
+
+bool EventSystem::IsPointerOverUI(float x, float y) const { return Raycast({x, y}) != nullptr; }
+
+std::vector<Vector2> EventSystem::TakeTaps() {
+  auto out = std::move(taps_);
+  taps_.clear();
+  return out;
+}
+
+void EventSystem::Press(Vector2 at) {
+  held_ = true;
+  position_ = at;
+  Graphic* hit = Raycast(at);
+  if (!hit) {
+    Focus(nullptr);
+    taps_.push_back(at);
+    return;
+  }
+  Focus(HandlerOf<InputField>(hit));
+  Button* button = HandlerOf<Button>(hit);
+  if (!button || !button->interactable) return;
+  button->pressed_ = true;
+  pressed_ = Ref<Button>(button);
+}
+
+void EventSystem::Release(Vector2 at) {
+  held_ = false;
+  position_ = at;
+  Button* button = pressed_.get();
+  pressed_.Reset();
+  if (!button) return;
+  button->pressed_ = false;
+  if (HandlerOf<Button>(Raycast(at)) == button) button->Click();
+}
+
+void EventSystem::Focus(InputField* field) {
+  if (auto* old = focused_.get()) old->focused_ = false;
+  focused_ = Ref<InputField>(field);
+  if (field) field->focused_ = field->interactable;
+}
+
+void EventSystem::Click(Vector2 screen) {
+  Press(screen);
+  Release(screen);
+}
+
+bool EventSystem::ClickObject(GameObject& object, std::string* why) {
+  auto fail = [&](std::string reason) {
+    if (why) *why = std::move(reason);
+    return false;
+  };
+  if (!object.activeInHierarchy()) return fail("'" + object.name + "' is not active");
+  auto* button = object.GetComponent<Button>();
+  if (!button || !button->enabled()) return fail("'" + object.name + "' is not a button");
+  if (!button->interactable) return fail("'" + object.name + "' is not interactable");
+  Vector2 at = RectTransformUtility::ScreenCenterOf(*AddRect(&object));
+  Graphic* hit = Raycast(at);
+  if (HandlerOf<Button>(hit) != button)
+    return fail(hit ? "'" + object.name + "' is covered by '" + hit->gameObject().name + "'"
+                    : "'" + object.name + "' has no raycast target under its centre");
+  Click(at);
+  return true;
+}
+
+}  // namespace engine

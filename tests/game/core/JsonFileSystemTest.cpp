@@ -142,6 +142,19 @@ TEST_F(JsonFileSystemTest, NewGameFileUnscramblesToCompactJsonWithMembersInOrder
   EXPECT_TRUE(engine::Log::Contains("successfully saved data to " + (dir_ / "mainData").string() + "."));
 }
 
+// The committed file of a new game pins the format: field order, number forms and the scrambling.
+// Its first bytes, by hand: '{'^'Q' = 0x2A, '"'^'i' = 0x4B, 'f'^'n' = 0x08, 'i'^'g' = 0x0E.
+TEST_F(JsonFileSystemTest, NewGameFileMatchesTheCommittedOneByteForByte) {
+  std::ifstream in(fs::path(IDLE_SOURCE_DIR) / "tests/fixtures/save/newgame-QingLong.mainData", std::ios::binary);
+  std::ostringstream fixture;
+  fixture << in.rdbuf();
+  ASSERT_EQ(fixture.str().substr(0, 4), "\x2A\x4B\x08\x0E");
+  JsonFileSystem::SaveByJson(MainData{}, "mainData");
+  EXPECT_EQ(Raw("mainData"), fixture.str());
+  WriteRaw("old", fixture.str());
+  EXPECT_EQ(JsonFileSystem::LoadFromJson("old"), MainData{});
+}
+
 TEST_F(JsonFileSystemTest, FullyChangedRecordReadsBackEqual) {
   MainData changed = FullyChangedRecord();
   ordered_json fresh = ToJson(MainData{}), json = ToJson(changed);

@@ -26,6 +26,11 @@
 #include "engine/io/Http.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Screen.hpp"
+#include "engine/tween/TweenManager.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/io/Settings.hpp"
 #include "engine/resources/Resources.hpp"
@@ -35,11 +40,13 @@ namespace engine {
 // The engine systems, in the order the main loop runs them.
 struct AppSystems {
   std::unique_ptr<MixerAudioBackend> mixer;  // first, so it outlives the Audio system using it
+  TweenManager tweens;  // before physics: body tweens move on the fixed step ahead of Box2D
   PhysicsWorld physics;
+  EventSystem input;
   Audio audio;
   Http http;
 
-  std::vector<EngineSystem*> InOrder() { return {&physics, &audio, &http}; }
+  std::vector<EngineSystem*> InOrder() { return {&tweens, &physics, &input, &audio, &http}; }
 };
 
 namespace {
@@ -160,26 +167,55 @@ void AppHost::WaitForNextFrame(uint64_t frameStart, double ticksPerSecond) {
   if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
 }
 
-void AppHost::OnPointer(int, Vector2) {}
+void AppHost::OnPointer(int kind, Vector2 at) {
+  switch (static_cast<SdlWindow::Pointer>(kind)) {
+    case SdlWindow::Pointer::Down: systems_->input.PointerDown(at.x, at.y); break;
+    case SdlWindow::Pointer::Up: systems_->input.PointerUp(at.x, at.y); break;
+    case SdlWindow::Pointer::Move: systems_->input.PointerMove(at.x, at.y); break;
+  }
+}
 
 int AppHost::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
 
 void AppHost::Step(double seconds) { engine_->Step(seconds); }
 
+namespace {
+HostResult NoObject(std::string_view path) { return HostResult::Fail("no object at path '" + std::string(path) + "'"); }
+}  // namespace
+
 HostResult AppHost::Click(std::string_view path) {
   auto* go = ScenePath::Find(path);
-  if (!go) return HostResult::Fail("no object at path '" + std::string(path) + "'");
-  return HostResult::Fail("no pointer input");
+  if (!go) return NoObject(path);
+  std::string why;
+  if (!systems_->input.ClickObject(*go, &why)) return HostResult::Fail("click " + std::string(path) + ": " + why);
+  return HostResult::Done();
 }
 
-HostResult AppHost::Tap(float, float) { return HostResult::Fail("no pointer input"); }
+HostResult AppHost::Tap(float canvasX, float canvasY) {
+  if (canvasX < 0 || canvasY < 0 || canvasX > Letterbox::kCanvasWidth || canvasY > Letterbox::kCanvasHeight)
+    return HostResult::Fail("tap " + std::to_string(canvasX) + " " + std::to_string(canvasY) + " is outside the canvas");
+  // Canvas space has its origin at the centre.
+  Vector2 canvas{canvasX - Letterbox::kCanvasWidth / 2, canvasY - Letterbox::kCanvasHeight / 2};
+  systems_->input.Click(Canvas::CanvasToScreen(canvas));
+  return HostResult::Done();
+}
 
-HostResult AppHost::Type(std::string_view path, std::string_view) {
-  return HostResult::Fail("no input field at '" + std::string(path) + "'");
+HostResult AppHost::Type(std::string_view path, std::string_view text) {
+  auto* go = ScenePath::Find(path);
+  if (!go) return NoObject(path);
+  auto* field = go->GetComponent<InputField>();
+  if (!field) return HostResult::Fail("type " + std::string(path) + ": '" + go->name + "' is not an input field");
+  if (!go->activeInHierarchy()) return HostResult::Fail("type " + std::string(path) + ": '" + go->name + "' is not active");
+  field->SetText(text);
+  return HostResult::Done();
 }
 
 HostResult AppHost::Text(std::string_view path) const {
-  return HostResult::Fail("no label at '" + std::string(path) + "'");
+  auto* go = ScenePath::Find(path);
+  if (!go) return NoObject(path);
+  if (auto* label = go->GetComponent<engine::Text>()) return HostResult::Done(label->text);
+  if (auto* field = go->GetComponent<InputField>()) return HostResult::Done(field->text);
+  return HostResult::Fail("print " + std::string(path) + ": '" + go->name + "' has no text");
 }
 
 HostResult AppHost::Shot(const std::filesystem::path& png) {

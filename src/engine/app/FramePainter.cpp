@@ -5,6 +5,7 @@
 #include "engine/app/FontLibrary.hpp"
 #include "engine/app/SpriteTextures.hpp"
 #include "engine/app/TextPainter.hpp"
+#include "engine/app/UiPainter.hpp"
 #include "engine/app/WorldPainter.hpp"
 
 namespace engine {
@@ -14,7 +15,8 @@ FramePainter::FramePainter(SDL_Renderer* renderer)
       fonts_(std::make_unique<FontLibrary>()),
       text_(std::make_unique<TextPainter>(renderer, *fonts_)),
       sprites_(std::make_unique<SpriteTextures>(renderer)),
-      world_(std::make_unique<WorldPainter>(renderer, *sprites_)) {
+      world_(std::make_unique<WorldPainter>(renderer, *sprites_)),
+      ui_(std::make_unique<UiPainter>(renderer, *sprites_, *text_)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -29,6 +31,7 @@ void FramePainter::Draw(const Letterbox& box) {
   SDL_SetRenderDrawColor(renderer_, 20, 18, 28, 255);
   SDL_RenderFillRect(renderer_, nullptr);
   world_->Draw(box);
+  ui_->Draw(box);
 }
 
 }  // namespace engine

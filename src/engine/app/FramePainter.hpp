@@ -13,6 +13,7 @@ class FontLibrary;
 class TextPainter;
 class SpriteTextures;
 class WorldPainter;
+class UiPainter;
 
 class FramePainter {
  public:
@@ -30,6 +31,7 @@ class FramePainter {
   std::unique_ptr<TextPainter> text_;
   std::unique_ptr<SpriteTextures> sprites_;
   std::unique_ptr<WorldPainter> world_;
+  std::unique_ptr<UiPainter> ui_;
 };
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UI.hpp"
 
 namespace engine {
 namespace {
@@ -106,6 +111,56 @@ TEST_F(FramePainterTest, HigherSortingOrderDrawsOnTop) {
   EXPECT_EQ(At(540, 960), (Rgb{0, 255, 0}));  // same order: the later one is on top
   sprite->sortingOrder = 1;
   EXPECT_EQ(At(540, 960), kRed);
+}
+
+// Whether a pixel of that colour is inside a rect of the shot (top-left origin).
+bool Has(SDL_Surface* s, SDL_Rect r, Rgb c) {
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      if (Rgb{p[0], p[1], p[2]} == c) return true;
+    }
+  return false;
+}
+
+TEST_F(FramePainterTest, LabelTextIsDrawnInItsRectOverTheWorld) {
+  auto& canvas = Canvas::Root();
+  auto* label = UI::NewObject("Title", &canvas.transform());
+  auto* rect = static_cast<RectTransform*>(&label->transform());
+  rect->SetSize({600, 200});
+  rect->SetAnchoredPosition({0, 600});  // canvas centre is (540, 960): the rect spans y 260..460
+  auto* text = label->AddComponent<Text>();
+  text->text = "<color=#00FF00>Hi</color> 你好\nworld";
+  text->fontSize = 60;
+  shot.Draw();
+  SDL_Surface* s = shot.surface();
+  EXPECT_TRUE(Has(s, {240, 260, 600, 200}, {0, 255, 0}));      // the coloured run
+  EXPECT_TRUE(Has(s, {240, 260, 600, 200}, {255, 255, 255}));  // the rest, in the label's colour
+  EXPECT_FALSE(Has(s, {0, 0, 1080, 250}, {255, 255, 255}));    // nothing above the rect
+  EXPECT_FALSE(Has(s, {0, 470, 1080, 400}, {255, 255, 255}));  // nor below it, over the background
+  EXPECT_EQ(At(540, 960), kRed);                                      // the world is still drawn
+}
+
+TEST_F(FramePainterTest, ImageFillsCutThePlainRect) {
+  auto* go = UI::NewObject("Bar", &Canvas::Root().transform());
+  static_cast<RectTransform*>(&go->transform())->SetSize({400, 100});  // x 340..740, y 910..1010
+  auto* image = go->AddComponent<Image>();
+  image->color = Color::Hex(0x0000FF);
+  const Rgb blue{0, 0, 255};
+  EXPECT_EQ(At(350, 920), blue);
+  EXPECT_EQ(At(730, 1000), blue);
+  image->fillMethod = Image::FillMethod::Horizontal;
+  image->fillAmount = 0.5f;
+  EXPECT_EQ(At(350, 960), blue);
+  EXPECT_NE(At(730, 960), blue);
+  image->fillMethod = Image::FillMethod::Vertical;
+  EXPECT_EQ(At(540, 1000), blue);
+  EXPECT_NE(At(540, 920), blue);
+  image->fillMethod = Image::FillMethod::Radial360;
+  image->fillAmount = 0.25f;  // from the bottom, clockwise: the lower-left quarter
+  EXPECT_EQ(At(400, 990), blue);
+  EXPECT_NE(At(680, 990), blue);
+  EXPECT_NE(At(680, 930), blue);
 }
 
 }  // namespace

@@ -1,7 +1,24 @@
 #include "game/GameBoot.hpp"
 
+#include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "game/content/ContentArt.hpp"
+#include "game/content/ContentSounds.hpp"
+#include "game/core/MainController.hpp"
+#include "game/standins/StandinTemplates.hpp"
+
 namespace game {
 
-void Boot() {}
+void Boot() {
+  ContentArt::Install();
+  ContentSounds::Install();
+  StandinTemplates::Install();
+  engine::Canvas::CreateRoot();
+  engine::GameObject* camera = engine::GameObject::New("Main Camera");
+  camera->transform().localPosition = {0, 0, -10};
+  camera->AddComponent<engine::Camera>();
+  engine::GameObject::New("MainController")->AddComponent<MainController>();
+}
 
 }  // namespace game

@@ -2,25 +2,42 @@
 #include <algorithm>
 
 #include "engine/render/Camera.hpp"
+#include "engine/ui/PanelManager.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
 #include "game/core/MainController.hpp"
+#include "game/standins/HitPanel.hpp"
+#include "game/standins/StartPanel.hpp"
 
 namespace game {
 
-void MainController::OpenFirstScreens() {}
+void MainController::OpenFirstScreens() {
+  engine::PanelManager::Open<HitPanel>(std::make_shared<HitPanelData>());
+  engine::PanelManager::Open<StartPanel>(std::make_shared<StartPanelData>());
+}
 
-void MainController::OpenRatingPrompt() {}
+// The rating prompt belongs to the hub; without the hub there is nothing to rate from.
+void MainController::OpenRatingPrompt() {
+  if (!mainPanel) return;
+}
 
 void MainController::CloseShowPanelExcept(const std::string& panelName) {
   if (!showPanelList) showPanelList = std::make_unique<std::vector<std::string>>();
   if (std::find(showPanelList->begin(), showPanelList->end(), panelName) == showPanelList->end())
     showPanelList->push_back(panelName);
+  for (const std::string& recorded : *showPanelList)
+    if (recorded != panelName) engine::PanelManager::Close(recorded);
 }
 
+// World point -> screen point (main camera) -> local point of the overlay canvas's rect.
 engine::Vector3 MainController::WorldPointToUILocalPoint(engine::Vector3 world) const {
   engine::Camera* camera = engine::Camera::main();
-  if (!camera) return {};
+  auto* rect = canvas ? dynamic_cast<const engine::RectTransform*>(&canvas->transform()) : nullptr;
+  if (!camera || !rect) return {};
   engine::Vector3 screen = camera->WorldToScreenPoint(world);
-  return {screen.x, screen.y, 0};
+  engine::Vector2 local;
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen.xy(), local);
+  return {local.x, local.y, 0};
 }
 
 }  // namespace game

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/app/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/io/Clock.hpp"
+#include "engine/io/Http.hpp"
+#include "engine/io/Settings.hpp"
+#include "game/core/MainController.hpp"
+
+using engine::Clock;
+using engine::DateTime;
+using game::MainController;
+using game::MainData;
+
+namespace {
+
+// A clock page on loopback: answers every GET with the chosen status and Date header.
+class ClockPage {
+ public:
+  ClockPage() {
+    server_.Get("/", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      ++requests_;
+      held_.wait(lock, [this] { return !hold_; });
+      res.status = status_;
+      if (date_) res.set_header("Date", *date_);
+      res.set_content("ok", "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~ClockPage() {
+    Hold(false);
+    server_.stop();
+    thread_.join();
+  }
+  void Answer(int status, std::optional<std::string> date) {
+    std::lock_guard lock(mutex_);
+    status_ = status;
+    date_ = std::move(date);
+  }
+  // While held, requests wait inside the server (a page that hangs).
+  void Hold(bool on) {
+    {
+      std::lock_guard lock(mutex_);
+      hold_ = on;
+    }
+    held_.notify_all();
+  }
+  int requests() {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  std::condition_variable held_;
+  bool hold_ = false;
+  int requests_ = 0;
+  int status_ = 200;
+  std::optional<std::string> date_;
+};
+
+int64_t Seconds(DateTime t) { return Clock::SecondsSinceEpoch(t); }
+
+DateTime At(int hour, int minute = 0, int second = 0, int day = 26) { return {2026, 12, day, hour, minute, second}; }
+
+class DailyResetTest : public ::testing::Test {
+ protected:
+  DailyResetTest() {
+    engine.AddSystem(&http);
+    engine::Settings::Set("clockUrl", page.Url());
+    Clock::SetUtcOffsetSeconds(0);
+    Clock::SetFixedUtc(At(12, 34, 56));  // the device's clock, for readings that fall back to it
+    mc = engine::GameObject::New("MainController")->AddComponent<MainController>();
+    mc->mainData = std::make_unique<MainData>();
+  }
+  ~DailyResetTest() override {
+    engine.RemoveSystem(&http);
+    Clock::SetFixedUtc(std::nullopt);
+    Clock::SetUtcOffsetSeconds(std::nullopt);
+    engine::Settings::Clear();
+  }
+  MainData& d() { return *mc->mainData; }
+
+  // Takes one reading through the real request and waits (frame by frame) until it has ended.
+  void Read() {
+    auto routine = mc->StartCoroutine(mc->GetWebTime());
+    for (int i = 0; i < 5000 && routine.running(); ++i) {
+      engine.Frame(1.f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(routine.running()) << "the clock request did not end";
+  }
+
+  ClockPage page;
+  engine::Engine engine;
+  engine::Http http;
+  MainController* mc = nullptr;
+};
+
+TEST_F(DailyResetTest, ReadingsAndResets) {
+  const struct {
+    const char* what;
+    int status;
+    std::optional<std::string> date;
+    int offsetHours;
+    int64_t anchor;
+    bool resets;
+    int64_t time;  // 0: the reading changes nothing
+    int64_t anchorAfter;
+  } cases[] = {
+      {"never reset", 200, "Sat, 26 Dec 2026 09:00:00 GMT", 0, 0, true, Seconds(At(9)), Seconds(At(6))},
+      {"exactly a day", 200, "Sat, 26 Dec 2026 09:00:00 GMT", 0, Seconds(At(9)) - 86400, false, Seconds(At(9)),
+       Seconds(At(9)) - 86400},
+      {"a day and a second", 200, "Sat, 26 Dec 2026 09:00:00 GMT", 0, Seconds(At(9)) - 86401, true,
+       Seconds(At(9)), Seconds(At(6))},
+      {"03:00 anchors ahead", 200, "Sat, 26 Dec 2026 03:00:00 GMT", 0, Seconds(At(2, 0, 0, 25)), true,
+       Seconds(At(3)), Seconds(At(6))},
+      {"09:00 after a 03:00 reset", 200, "Sat, 26 Dec 2026 09:00:00 GMT", 0, Seconds(At(6)), false, Seconds(At(9)),
+       Seconds(At(6))},
+      {"next day after 06:00", 200, "Sun, 27 Dec 2026 06:00:01 GMT", 0, Seconds(At(6)), true,
+       Seconds(At(6, 0, 1, 27)), Seconds(At(6, 0, 0, 27))},
+      {"failed request", 500, "Sat, 26 Dec 2026 09:00:00 GMT", 0, 0, true, Seconds(At(12, 34, 56)), Seconds(At(6))},
+      {"no header", 200, std::nullopt, 0, 0, false, 0, 0},
+      {"bad header", 200, "Sat, 26 Dec 0001 99:00:00 GMT", 0, 0, true, Seconds(At(12, 34, 56)), Seconds(At(6))},
+      {"device at UTC+8", 200, "Sat, 26 Dec 2026 00:00:00 GMT", 8, 0, true, Seconds(At(8)), Seconds(At(6))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Clock::SetUtcOffsetSeconds(c.offsetHours * 3600);
+    page.Answer(c.status, c.date);
+    mc->time = 0;
+    d().oneDayTime = c.anchor;
+    d().guanggaoNumber = 3;
+    Read();
+    EXPECT_EQ(mc->time, c.time);
+    EXPECT_EQ(d().oneDayTime, c.anchorAfter);
+    EXPECT_EQ(d().guanggaoNumber, c.resets ? 20 : 3);
+  }
+}
+
+TEST_F(DailyResetTest, FailuresAreLogged) {
+  const struct {
+    int status;
+    std::optional<std::string> date;
+    const char* line;
+  } cases[] = {
+      {404, "Sat, 26 Dec 2026 09:00:00 GMT", "API request failed: "},
+      {200, std::nullopt, "没有获取到key为DATE对应的Value值..."},
+      {200, "yesterday", "时间转换错误..."},
+  };
+  for (const auto& c : cases) {
+    engine::Log::Clear();
+    page.Answer(c.status, c.date);
+    Read();
+    EXPECT_TRUE(engine::Log::Contains(c.line)) << c.line;
+  }
+}
+
+// A page that hangs gets no second request until the first has ended.
+TEST_F(DailyResetTest, OneRequestAtATime) {
+  page.Answer(200, "Sat, 26 Dec 2026 09:00:00 GMT");
+  page.Hold(true);
+  auto first = mc->StartCoroutine(mc->GetWebTime());
+  for (int i = 0; i < 200 && page.requests() == 0; ++i) {
+    engine.Frame(1.f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  mc->StartCoroutine(mc->GetWebTime());
+  engine.Frame(1.f / 60);
+  page.Hold(false);
+  for (int i = 0; i < 5000 && first.running(); ++i) {
+    engine.Frame(1.f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(page.requests(), 1);
+  EXPECT_EQ(mc->time, Seconds(At(9)));
+  Read();  // once the first has ended, readings go out again
+  EXPECT_EQ(page.requests(), 2);
+}
+
+TEST_F(DailyResetTest, ResetRenewsTheDailyState) {
+  d().oneDayTime = 0;
+  d().firstOpen = d().showTimeBtn = d().vipPrize = false;
+  d().newGift = 2, d().newGift_Check = 5;
+  d().prize = 4;
+  d().daily = 7, d().daily_Check = 31;
+  d().yishouHp = {9'999'999'999, 10'000'000'000, 0, 42, 1, 1, 1, 1};
+  d().taskNumber.assign(MainData::kTaskLength, 9);
+  d().taskDone.assign(MainData::kTaskLength, 1);
+  d().shop.assign(MainData::kShopLength, 0);
+  d().fb.assign(MainData::kFbLength, 0);
+  mc->UpdateOneDay(At(9));
+  EXPECT_TRUE(d().firstOpen && d().showTimeBtn && d().vipPrize);
+  EXPECT_EQ(d().newGift, 5);
+  EXPECT_EQ(d().prize, 0);
+  EXPECT_EQ(d().daily, 0);  // day 31 claimed: the calendar starts over
+  EXPECT_EQ(d().daily_Check, 0);
+  EXPECT_EQ(d().yishouHp, (std::vector<int64_t>{10'004'999'999, 10'000'000'000, 5'000'000, 5'000'042, 1, 1, 1, 1}));
+  for (size_t row = 0; row < MainData::kTaskLength; ++row) {
+    EXPECT_EQ(d().taskNumber[row], row <= 10 ? 0 : 9) << "row " << row;
+    EXPECT_EQ(d().taskDone[row], row <= 10 ? 0 : 1) << "row " << row;
+  }
+  EXPECT_EQ(d().shop, game::DailyShopStock());
+  EXPECT_EQ(d().fb, std::vector<int32_t>(6, 3));
+  EXPECT_FLOAT_EQ(mc->updateTime, 24.0f - static_cast<float>(Seconds(At(9))) / 3600.0f);
+}
+
+// The listener fills the offline-income mark once, at the end of its wait.
+TEST_F(DailyResetTest, ListenerSetsTheOfflineMarkOnce) {
+  page.Answer(200, "Sat, 26 Dec 2026 09:00:00 GMT");
+  mc->StartCoroutine(mc->TimeListening(18));
+  for (int i = 0; i < 5000 && mc->time == 0; ++i) {
+    engine.Frame(1.f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(d().phTime, 0);
+  engine.Step(18.5);
+  EXPECT_EQ(d().phTime, Seconds(At(9)));
+  d().phTime = 77;
+  engine.Step(121);
+  EXPECT_EQ(d().phTime, 77);
+}
+
+}  // namespace

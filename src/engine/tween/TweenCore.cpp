@@ -2,9 +2,13 @@
 
 namespace engine {
 
-TweenCore::TweenCore(std::unique_ptr<TweenDriver> driver, float duration, const void* key,
-                     std::shared_ptr<Lifeline> life)
-    : driver_(std::move(driver)), duration_(duration), key_(key), life_(std::move(life)) {}
+TweenCore::TweenCore(std::unique_ptr<TweenDriver> driver, float duration, TweenTarget target,
+                     const void* key, std::shared_ptr<Lifeline> life)
+    : driver_(std::move(driver)),
+      duration_(duration),
+      target_(target),
+      key_(key),
+      life_(std::move(life)) {}
 
 void TweenCore::Begin() {
   started_ = true;

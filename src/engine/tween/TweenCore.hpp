@@ -14,11 +14,14 @@ enum class LoopType {
   Yoyo,     // every second loop plays backwards, from the end back to the start
 };
 
+// What a tween drives on its object, so that Kill can pick the transform's or the body's tweens.
+enum class TweenTarget { Transform, Body, Value };
+
 class TweenCore {
  public:
-  // key: what Kill finds it by (a transform, a body or the owner object); life: the owner object.
-  TweenCore(std::unique_ptr<TweenDriver> driver, float duration, const void* key,
-            std::shared_ptr<Lifeline> life);
+  // key: the driven body or value owner; life: the object the tween dies with.
+  TweenCore(std::unique_ptr<TweenDriver> driver, float duration, TweenTarget target,
+            const void* key, std::shared_ptr<Lifeline> life);
 
   Ease ease = Ease::OutQuad;
   int loops = 1;  // -1: without end
@@ -30,6 +33,7 @@ class TweenCore {
   bool relative = false;    // the end value is an offset from the start
   std::function<void()> onComplete, onStepComplete, onUpdate;
 
+  TweenTarget target() const { return target_; }
   const void* key() const { return key_; }
   const Lifeline* life() const { return life_.get(); }
   bool targetAlive() const { return life_ && life_->object; }
@@ -53,6 +57,7 @@ class TweenCore {
 
   std::unique_ptr<TweenDriver> driver_;
   float duration_;
+  TweenTarget target_;
   const void* key_;
   std::shared_ptr<Lifeline> life_;
   bool started_ = false;

@@ -10,26 +10,39 @@
 namespace engine {
 namespace {
 
-Tween Start(std::unique_ptr<TweenDriver> driver, float duration, const void* key,
-            const GameObject& owner, bool physicsStep = false) {
+Tween Start(std::unique_ptr<TweenDriver> driver, float duration, TweenTarget target,
+            const void* key, const GameObject& owner) {
   auto* manager = TweenManager::Current();
   if (!manager) {
     Log::Error("tween on {} started without a tween manager; it will not run", owner.name);
     return {};
   }
-  auto core = std::make_shared<TweenCore>(std::move(driver), duration, key, owner.lifeline());
-  return manager->Add(std::move(core), physicsStep);
+  auto core = std::make_shared<TweenCore>(std::move(driver), duration, target, key, owner.lifeline());
+  return manager->Add(std::move(core), target == TweenTarget::Body);
 }
 
 template <class V, class Get, class Set>
-Tween StartValue(Get get, Set set, V to, float duration, const void* key, const GameObject& owner) {
-  return Start(std::make_unique<ValueDriver<V>>(get, set, to), duration, key, owner);
+Tween StartValue(Get get, Set set, V to, float duration, TweenTarget target,
+                 const GameObject& owner) {
+  return Start(std::make_unique<ValueDriver<V>>(get, set, to), duration, target, &owner, owner);
+}
+
+// Reaches the transform through its object each time: a layout may swap in a RectTransform.
+template <class V, class Get, class Set>
+Tween StartOnTransform(Transform& t, Get get, Set set, V to, float duration) {
+  GameObject* go = &t.gameObject();
+  return StartValue<V>([go, get] { return get(go->transform()); },
+                       [go, set](V v) { set(go->transform(), v); }, to, duration,
+                       TweenTarget::Transform, *go);
 }
 
 template <class Get, class Set>
-Tween StartAxis(Transform& t, Get get, Set set, float to, float duration) {
-  return StartValue<float>([&t, get] { return get(t); }, [&t, set](float v) { set(t, v); }, to,
-                           duration, &t, t.gameObject());
+Tween StartRotation(Transform& t, Get get, Set set, float to, float duration, RotateMode mode) {
+  GameObject* go = &t.gameObject();
+  auto driver = std::make_unique<RotationDriver>([go, get] { return get(go->transform()); },
+                                                 [go, set](float v) { set(go->transform(), v); },
+                                                 to, mode);
+  return Start(std::move(driver), duration, TweenTarget::Transform, go, *go);
 }
 
 void WithWorld(Transform& t, int axis, float v) {
@@ -45,61 +58,63 @@ void KillWhere(const std::function<bool(const TweenCore&)>& match, bool complete
 }  // namespace
 
 Tween Tweens::Move(Transform& t, Vector3 to, float duration) {
-  return StartValue<Vector3>([&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); },
-                             to, duration, &t, t.gameObject());
+  return StartOnTransform<Vector3>(
+      t, [](Transform& x) { return x.position(); },
+      [](Transform& x, Vector3 v) { x.SetPosition(v); }, to, duration);
 }
 
 Tween Tweens::MoveX(Transform& t, float to, float duration) {
-  return StartAxis(
+  return StartOnTransform<float>(
       t, [](Transform& x) { return x.position().x; },
       [](Transform& x, float v) { WithWorld(x, 0, v); }, to, duration);
 }
 
 Tween Tweens::MoveY(Transform& t, float to, float duration) {
-  return StartAxis(
+  return StartOnTransform<float>(
       t, [](Transform& x) { return x.position().y; },
       [](Transform& x, float v) { WithWorld(x, 1, v); }, to, duration);
 }
 
 Tween Tweens::LocalMove(Transform& t, Vector3 to, float duration) {
-  return StartValue<Vector3>([&t] { return t.localPosition; },
-                             [&t](Vector3 v) { t.localPosition = v; }, to, duration, &t,
-                             t.gameObject());
+  return StartOnTransform<Vector3>(
+      t, [](Transform& x) { return x.localPosition; },
+      [](Transform& x, Vector3 v) { x.localPosition = v; }, to, duration);
 }
 
 Tween Tweens::LocalMoveX(Transform& t, float to, float duration) {
-  return StartAxis(
+  return StartOnTransform<float>(
       t, [](Transform& x) { return x.localPosition.x; },
       [](Transform& x, float v) { x.localPosition.x = v; }, to, duration);
 }
 
 Tween Tweens::LocalMoveY(Transform& t, float to, float duration) {
-  return StartAxis(
+  return StartOnTransform<float>(
       t, [](Transform& x) { return x.localPosition.y; },
       [](Transform& x, float v) { x.localPosition.y = v; }, to, duration);
 }
 
 Tween Tweens::LocalMoveZ(Transform& t, float to, float duration) {
-  return StartAxis(
+  return StartOnTransform<float>(
       t, [](Transform& x) { return x.localPosition.z; },
       [](Transform& x, float v) { x.localPosition.z = v; }, to, duration);
 }
 
 Tween Tweens::RotateZ(Transform& t, float to, float duration, RotateMode mode) {
-  auto driver = std::make_unique<RotationDriver>(
-      [&t] { return t.eulerZ(); }, [&t](float v) { t.SetEulerZ(v); }, to, mode);
-  return Start(std::move(driver), duration, &t, t.gameObject());
+  return StartRotation(
+      t, [](Transform& x) { return x.eulerZ(); }, [](Transform& x, float v) { x.SetEulerZ(v); },
+      to, duration, mode);
 }
 
 Tween Tweens::LocalRotateZ(Transform& t, float to, float duration, RotateMode mode) {
-  auto driver = std::make_unique<RotationDriver>(
-      [&t] { return t.localEulerZ; }, [&t](float v) { t.localEulerZ = v; }, to, mode);
-  return Start(std::move(driver), duration, &t, t.gameObject());
+  return StartRotation(
+      t, [](Transform& x) { return x.localEulerZ; },
+      [](Transform& x, float v) { x.localEulerZ = v; }, to, duration, mode);
 }
 
 Tween Tweens::Scale(Transform& t, Vector3 to, float duration) {
-  return StartValue<Vector3>([&t] { return t.localScale; }, [&t](Vector3 v) { t.localScale = v; },
-                             to, duration, &t, t.gameObject());
+  return StartOnTransform<Vector3>(
+      t, [](Transform& x) { return x.localScale; },
+      [](Transform& x, Vector3 v) { x.localScale = v; }, to, duration);
 }
 
 Tween Tweens::Scale(Transform& t, float to, float duration) {
@@ -108,8 +123,8 @@ Tween Tweens::Scale(Transform& t, float to, float duration) {
 
 Tween Tweens::Text(GameObject& owner, std::function<void(const std::string&)> set,
                    std::string text, float duration) {
-  return Start(std::make_unique<TextDriver>(std::move(set), std::move(text)), duration, &owner,
-               owner);
+  return Start(std::make_unique<TextDriver>(std::move(set), std::move(text)), duration,
+               TweenTarget::Value, &owner, owner);
 }
 
 Tween Tweens::Text(GameObject& owner, std::string* target, std::string text, float duration) {
@@ -118,23 +133,26 @@ Tween Tweens::Text(GameObject& owner, std::string* target, std::string text, flo
 
 Tween Tweens::Int(GameObject& owner, std::function<int()> get, std::function<void(int)> set,
                   int to, float duration) {
-  return StartValue<int>(std::move(get), std::move(set), to, duration, &owner, owner);
+  return StartValue<int>(std::move(get), std::move(set), to, duration, TweenTarget::Value, owner);
 }
 
 Tween Tweens::Float(GameObject& owner, std::function<float()> get,
                     std::function<void(float)> set, float to, float duration) {
-  return StartValue<float>(std::move(get), std::move(set), to, duration, &owner, owner);
+  return StartValue<float>(std::move(get), std::move(set), to, duration, TweenTarget::Value, owner);
 }
 
 Tween Tweens::MoveX(Rigidbody2D& body, float to, float duration) {
   auto driver = std::make_unique<ValueDriver<float>>(
       [&body] { return body.position().x; },
       [&body](float x) { body.MovePosition({x, body.position().y}); }, to);
-  return Start(std::move(driver), duration, &body, body.gameObject(), true);
+  return Start(std::move(driver), duration, TweenTarget::Body, &body, body.gameObject());
 }
 
 void Tweens::Kill(const Transform& t, bool complete) {
-  KillWhere([&t](const TweenCore& c) { return c.key() == &t; }, complete);
+  const Lifeline* life = t.gameObject().lifeline().get();
+  KillWhere([life](const TweenCore& c) {
+    return c.target() == TweenTarget::Transform && c.life() == life;
+  }, complete);
 }
 
 void Tweens::Kill(const Rigidbody2D& body, bool complete) {

@@ -150,6 +150,17 @@ TEST_F(TweenTest, KillByObjectTakesValuesTooButKillByTransformDoesNot) {
   EXPECT_EQ(counter, 0);
 }
 
+TEST_F(TweenTest, TweensFollowASwappedInTransform) {
+  Tweens::LocalMoveX(object->transform(), 1.f, 1.f).SetEase(Ease::Linear);
+  Tween spin = Tweens::LocalRotateZ(object->transform(), 90.f, 1.f);
+  Advance(0.5f);
+  object->ReplaceTransform(std::make_unique<Transform>(*object));
+  Advance(0.25f);
+  EXPECT_FLOAT_EQ(x(), 0.75f);
+  Tweens::Kill(object->transform());
+  EXPECT_FALSE(spin.IsActive());
+}
+
 TEST_F(TweenTest, HandleKillsOneTweenAndIsInertAfterwards) {
   Tween a = Tweens::LocalMoveX(object->transform(), 1.f, 1.f).SetEase(Ease::Linear);
   Tweens::LocalMoveY(object->transform(), 1.f, 1.f).SetEase(Ease::Linear);

@@ -1,6 +1,7 @@
 // The controller's links to the screens: the first screens, the dialog bookkeeping, UI positions.
 #include <algorithm>
 
+#include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -16,9 +17,10 @@ void MainController::OpenFirstScreens() {
   engine::PanelManager::Open<StartPanel>(std::make_shared<StartPanelData>());
 }
 
-// The rating prompt belongs to the hub; without the hub there is nothing to rate from.
+// The rating prompt opens over the hub. Its screen is not in the game yet, so reaching level 50
+// only notes in the log that it is due.
 void MainController::OpenRatingPrompt() {
-  if (!mainPanel) return;
+  if (mainPanel) engine::Log::Info("rating prompt due: level 50 reached");
 }
 
 void MainController::CloseShowPanelExcept(const std::string& panelName) {

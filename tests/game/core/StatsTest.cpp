@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/app/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/SafeMath.hpp"
 
 using game::MainController;
 using game::MainData;
@@ -204,6 +206,18 @@ TEST_F(StatsTest, HugeValuesSaturate) {
   EXPECT_EQ(mc->newPower, INT_MAX);
   EXPECT_EQ(d().level, INT_MAX);
   EXPECT_EQ(d().yishouLevel[0], INT_MAX);
+}
+
+TEST(SafeMathTest, ClampsInsteadOfWrapping) {
+  EXPECT_EQ(game::ToInt32Saturated(int64_t{3'000'000'000}), INT_MAX);
+  EXPECT_EQ(game::ToInt32Saturated(int64_t{-3'000'000'000}), INT_MIN);
+  EXPECT_EQ(game::ToInt32Saturated(-7.9), -7);  // truncation toward zero
+  EXPECT_EQ(game::ToInt32Saturated(1e300), INT_MAX);
+  EXPECT_EQ(game::ToInt32Saturated(std::nan("")), 0);
+  EXPECT_EQ(game::SatAdd(INT_MAX, 1), INT_MAX);
+  EXPECT_EQ(game::SatAdd(INT_MIN, INT64_MIN), INT_MIN);
+  EXPECT_EQ(game::SatMul(INT_MIN, -1), INT_MAX);
+  EXPECT_EQ(game::SatMul(-46341, 46341), INT_MIN);
 }
 
 }  // namespace

@@ -1,15 +1,147 @@
-// Stand-in hero: the two calls the game core makes on it, until the hero lands.
+// The hero: targets and walks to the nearest monster, fires its weapon pattern and set talents,
+// handles taps, collects loot and wears its equipment and pet.
 #pragma once
+#include <string>
+
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/Routine.hpp"
+
+namespace engine {
+class Animator;
+class Rigidbody2D;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace game {
 
+class UIFollow;
+class EffectController;
+class Monster;
+
 class Player : public engine::Component {
  public:
-  // Face tint by status (0: none).
-  void ChangeFace(int face);
-  // Redraws the hero's health bar.
+  using ObjectRef = engine::Ref<engine::GameObject>;
+
+  ObjectRef Halo;
+  ObjectRef P_ArmorBody;
+  ObjectRef P_Weapon_Right;
+  ObjectRef P_Weapon_Left;
+  float Duration = 2;  // current period of the attack timer, seconds
+  ObjectRef pet1, pet2, pet3, pet4, pet5, pet6, pet7, pet8;
+  ObjectRef P_Hair;
+  ObjectRef P_Body;
+  ObjectRef P_Body_Left, P_Body_Right;
+  ObjectRef P_Leg_Left, P_Leg_Right;
+  engine::Ref<engine::SpriteRenderer> P_Face;
+  engine::Ref<engine::SpriteRenderer> P_Cloak_SRenderer;
+  engine::Ref<engine::SpriteRenderer> P_Eye1_SRenderer, P_Eye2_SRenderer;
+  ObjectRef SpinBase;  // turning parent of the orbiting talent blades
+  engine::Ref<UIFollow> uiFollow;
+  int weaponStar = 1;
+  int f_weaponStar = 0;
+  float mGeneratorTime = 0;  // game time of the last attack-timer tick
+  engine::Ref<engine::Animator> characterRig;
+  engine::Ref<engine::Rigidbody2D> rigidbody2D;
+  bool startAttack = false;  // the next timer tick attacks
+  int weapon = 1;            // 1 dagger/hammer/axe, 2 bow/crossbow, 3 sword, 4 staff
+  int weaponNumber = 1;
+  std::string weaponName_Right = "Weapon_0_1";
+  std::string weaponName_Left;
+  engine::RoutineHandle autoCollection;   // the running loot routine
+  engine::RoutineHandle skillCollection;  // the running talent routine
+  engine::Ref<EffectController> pet1Controller, pet2Controller, pet3Controller, pet4Controller;
+  float isDownTime = 0;  // seconds of uninterrupted falling
+  engine::Ref<engine::Rigidbody2D> playerRigidbody2D;
+  float mijingTime = 0;  // seconds since the last realm cooldown tick
+  float ComboTime = 0;
+  float ShowTime = 0;
+  bool ShowTimes = true;  // the tap hint has not been shown yet
+  int ComboClick = 0;
+  bool isSave = false;  // a loot pass ran and no pickup has refreshed since
+  int skillNumber = 0;
+  ObjectRef hpBar;
+  bool barClock = true;  // the death edge is armed
+  int ClickNumber = 0;   // tap effects alive
+
+  // Core (Player.cpp).
+  void Start() override;
+  void Update() override;
   void UpdateBar();
+  void CreateBar();
+  Monster* ChangeScale();
+  void StartMove();
+  void StartIdle();
+  void Idle();
+  void Run();
+  void Die();
+  void Stun();
+  void AttackSword();
+  void AttackBow();
+  void AttackMagic();
+  void SkillSword();
+  void SkillBow();
+  void SkillMagic();
+  // Facing sign: +1 while the target lies at smaller x.
+  float Facing() const;
+
+  // Weapon patterns (PlayerAttack.cpp).
+  void Attack(engine::Vector3 startPoint = {}, float speed = 0);
+  // Star count the patterns are sized by; raises weaponStar to 3 when it is 2 or less.
+  int AttackStars();
+  void Weapon0(int level);
+  void Weapon1(int level);
+  void Weapon1_Change(int level);
+  void Weapon2(int level);
+  void Weapon3(int level);
+  void Weapon3_Change(int level);
+  void Weapon4(int level, float distance, float speed);
+  // The main weapon's projectile template name.
+  std::string EffectName() const;
+
+  // Set talents (PlayerTalents.cpp).
+  engine::Routine SkillCollection(float waitTime);
+  void FireTalents();
+  void FireGrow(int level);
+  void SpinShield(int level, float distance);
+  void SpinShield2(int level, float distance);
+  void LightRound(int level);
+  void StarsFell(int level);
+  void Skill2(int level);
+  void Skill8(int level);
+  void Zhanji(int level);
+  void GasWall(int level);
+  void RollingStones(int level);
+  void Spikeweed(int level);
+  void GasPop(int level);
+
+  // Tap skill and combo (PlayerTap.cpp).
+  void SkillClick();
+  bool ClickSkill(const std::string& name, engine::Vector3 point);
+  // A tap at a world point, as SkillClick does after the pointer tests.
+  void TapAt(engine::Vector3 point);
+  void FireBurst(int utility);
+
+  // Loot pickup (PlayerLoot.cpp).
+  engine::Routine Collection(float waitTime);
+  void CollectionAll();
+  void CollectionStart();
+  void GetItem(engine::GameObject* item);
+
+  // Looks and pets (PlayerLooks.cpp).
+  void ChangeWeaponRight(const std::string& name, int star);
+  void ChangeWeaponLeft(const std::string& name, int star);
+  void ChangeShieldLeft(const std::string& name, int star);
+  void ChangeArmorBody(const std::string& name, int star);
+  void ChangeHair(const std::string& name);
+  void ChangeCloth(const std::string& name);
+  void ChangeLeg(const std::string& name);
+  void ChangeCloak(const std::string& name);
+  void ChangeEye(int type);
+  void ChangeFace(float buffTime);
+  void ChangePet(int type);
 };
 
 }  // namespace game

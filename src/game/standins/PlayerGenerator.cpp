@@ -1,12 +1,6 @@
 #include "game/battle/PlayerGenerator.hpp"
 
-#include "engine/core/GameObject.hpp"
-
 namespace game {
-
-void Player::ChangeFace(int) {}
-
-void Player::UpdateBar() {}
 
 void PlayerGenerator::Awake() { Instance = this; }
 

@@ -10,6 +10,13 @@
 
 namespace {
 
+// "s12": built by appending, which keeps GCC's -Wrestrict false alarm on operator+ away.
+std::string Named(const char* prefix, int i) {
+  std::string name = prefix;
+  name += std::to_string(i);
+  return name;
+}
+
 class Drifter : public engine::Component {
  public:
   void Update() override {
@@ -30,7 +37,7 @@ void BM_FrameWithActiveObjects(benchmark::State& state) {
       [count] {
         auto* root = engine::GameObject::New("Crowd");
         for (int i = 0; i < count; ++i)
-          engine::GameObject::New("o" + std::to_string(i), &root->transform())->AddComponent<Drifter>();
+          engine::GameObject::New(Named("o", i), &root->transform())->AddComponent<Drifter>();
       },
       error);
   for (auto _ : state) host.engine().Frame(1.f / 60.f);

@@ -25,6 +25,7 @@
 #include "engine/io/Files.hpp"
 #include "engine/io/Http.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/MaterialLibrary.hpp"
 #include "engine/render/Screen.hpp"
 #include "engine/tween/TweenManager.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -59,6 +60,7 @@ void ResetShared() {
   Settings::Clear();
   ClipLibrary::Clear();
   SpriteLibrary::Clear();
+  MaterialLibrary::Clear();
   Screen::width = static_cast<int>(Letterbox::kCanvasWidth);
   Screen::height = static_cast<int>(Letterbox::kCanvasHeight);
 }
@@ -144,7 +146,12 @@ int AppHost::RunWindow() {
   FramePainter painter(window.renderer());
   Uint64 last = SDL_GetPerformanceCounter();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (Continue() && window.Poll([this](SdlWindow::Pointer p, Vector2 at) { OnPointer(static_cast<int>(p), at); })) {
+  SdlWindow::Sinks sinks{[this](SdlWindow::Pointer p, Vector2 at) { OnPointer(static_cast<int>(p), at); },
+                         [this](std::string_view text) {
+                           if (text == "\b") systems_->input.Backspace();
+                           else systems_->input.TypeText(text);
+                         }};
+  while (Continue() && window.Poll(sinks)) {
     Uint64 now = SDL_GetPerformanceCounter();
     // A long stall (a dragged window) counts as one short frame rather than a burst of steps.
     float dt = std::min(static_cast<float>((now - last) / ticksPerSecond), 0.1f);

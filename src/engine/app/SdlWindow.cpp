@@ -46,19 +46,26 @@ Vector2 SdlWindow::FromWindowPoints(float x, float y) const {
   return letterbox().WindowToScreen(x * dw / ww, y * dh / wh);
 }
 
-bool SdlWindow::Poll(const PointerSink& sink) {
+bool SdlWindow::Poll(const Sinks& sinks) {
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
-    else Handle(e, sink);
+    else Handle(e, sinks);
   }
   return open;
 }
 
-void SdlWindow::Handle(const SDL_Event& e, const PointerSink& sink) {
+void SdlWindow::Handle(const SDL_Event& e, const Sinks& sinks) {
   int dw = 1, dh = 1;
+  const PointerSink& sink = sinks.pointer;
   switch (e.type) {
+    case SDL_TEXTINPUT:
+      sinks.text(e.text.text);
+      return;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_BACKSPACE) sinks.text("\b");
+      return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Touches also arrive as mouse events; those are handled as fingers below.

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/app/Letterbox.hpp"
 #include "engine/core/Math.hpp"
@@ -17,6 +18,12 @@ class SdlWindow {
  public:
   enum class Pointer { Down, Up, Move };
   using PointerSink = std::function<void(Pointer, Vector2 screenPixel)>;
+  // Typed text as UTF-8; backspace arrives as "\b".
+  using TextSink = std::function<void(std::string_view utf8)>;
+  struct Sinks {
+    PointerSink pointer;
+    TextSink text;
+  };
 
   SdlWindow() = default;
   ~SdlWindow();
@@ -26,13 +33,13 @@ class SdlWindow {
   // Opens a 540 x 960 window. False with the reason when there is no display.
   bool Open(const std::string& title, std::string& error);
   // Handles pending events; false once the window has been closed.
-  bool Poll(const PointerSink& sink);
+  bool Poll(const Sinks& sinks);
   SDL_Renderer* renderer() const { return renderer_; }
   // The canvas area for the current drawable size.
   Letterbox letterbox() const;
 
  private:
-  void Handle(const SDL_Event& e, const PointerSink& sink);
+  void Handle(const SDL_Event& e, const Sinks& sinks);
   Vector2 FromWindowPoints(float x, float y) const;
 
   SDL_Window* window_ = nullptr;

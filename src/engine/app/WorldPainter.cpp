@@ -81,11 +81,14 @@ void WorldPainter::DrawSprite(const SpriteRenderer& sr, const View& view) {
   SDL_FPoint p = ToPixels(view, at.x, at.y);
   SDL_FRect dst{p.x - px, p.y - py, w, h};
   SDL_FPoint centre{px, py};
+  double angle = -std::fmod(t.eulerZ(), 360.f);
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   auto draw = [&](SDL_Texture* tex, Color tint) {
     SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(tex, Byte(tint.a));
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -t.eulerZ(), &centre, static_cast<SDL_RendererFlip>(flip));
+    // The plain copy is much cheaper in the software renderer than the rotating one.
+    if (angle == 0 && flip == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
   };
   draw(entry.texture, sr.color);
   if (float flash = Flash(m); flash > 0)

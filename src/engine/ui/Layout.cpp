@@ -171,6 +171,7 @@ GameObject* Builder::Node(const json& node, Transform* parent, const std::string
       if (!node["children"].is_array()) Fail(here, "\"children\" must be a list");
       for (auto& child : node["children"]) Node(child, &go->transform(), here);
     }
+    if (auto* slider = go->GetComponent<Slider>()) slider->UpdateFill();
     go->SetActive(Value<bool>(node, "active", true, here));
   } catch (...) {
     Destroy(go);

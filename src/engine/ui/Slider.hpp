@@ -31,10 +31,9 @@ class Slider : public Component {
 
   // The value as a fraction of the range, 0..1.
   float normalizedValue() const;
-  void Start() override { UpdateFill(); }
-
- private:
+  // Moves the fill to the value (after a fill child was added).
   void UpdateFill();
+  void Start() override { UpdateFill(); }
 };
 
 }  // namespace engine

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "UiFixture.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Layout.hpp"
+#include "engine/ui/LayoutBinder.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+
+using namespace engine;
+using json = nlohmann::json;
+
+namespace {
+
+class LayoutTest : public UiFixture {
+ protected:
+  Transform& root() { return Canvas::Root().transform(); }
+};
+
+TEST_F(LayoutTest, CellsClonedFromAPrototypeCarryEveryWidgetSetting) {
+  std::string error;
+  auto layout = Layout::Read("CellList", error);
+  ASSERT_TRUE(layout) << error;
+  const json* cell = Layout::FindNode(*layout, "Cell");
+  ASSERT_NE(cell, nullptr);
+  GameObject* a = Layout::Instantiate(*cell, &root());
+  GameObject* b = Layout::Instantiate(*cell, &root());
+  ASSERT_TRUE(a && b);
+  auto* image = a->GetComponent<Image>();
+  EXPECT_EQ(image->fillAmount, 0.5f);
+  EXPECT_EQ(image->fillMethod, Image::FillMethod::Horizontal);
+  EXPECT_FALSE(a->GetComponent<Button>()->interactable);
+  EXPECT_EQ(a->transform().localScale, (Vector3{2, 1, 1}));
+  EXPECT_EQ(a->transform().localEulerZ, 90);
+
+  auto* name = LayoutBinder("CellList", *a).Get<Text>("Name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text, "a\nb");
+  EXPECT_EQ(name->fontSize, 24);
+  EXPECT_EQ(name->alignment, TextAnchor::UpperLeft);
+  EXPECT_FALSE(name->richText);
+  EXPECT_EQ(name->color, Color::Hex(0xFF0000, 128 / 255.f));
+
+  name->text = "changed";
+  EXPECT_EQ(LayoutBinder("CellList", *b).Get<Text>("Name")->text, "a\nb");
+}
+
+TEST_F(LayoutTest, SliderFillAndHiddenNodes) {
+  GameObject* probe = Layout::Load("ProbePanel", &root());
+  ASSERT_NE(probe, nullptr);
+  LayoutBinder bind("ProbePanel", *probe);
+  auto* bar = bind.Get<Slider>("Bar");
+  auto* fill = AddRect(bind.Object("Bar/Fill"));
+  ASSERT_TRUE(bind.ok());
+  EXPECT_NEAR(fill->size().x, 150, 1e-3f);
+  bar->value = 0.5f;
+  EXPECT_NEAR(fill->size().x, 300, 1e-3f);
+  EXPECT_NEAR(fill->rect().min().x + fill->localPosition.x, -300, 1e-3f);
+  EXPECT_FALSE(bind.Object("Hidden")->activeSelf());
+}
+
+TEST_F(LayoutTest, MalformedNodesAreReportedWithTheirPathAndLeaveNothing) {
+  struct Case {
+    const char* node;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {R"({"rect": {}})", "a node needs a \"name\""},
+      {R"({"name": 5})", "bad value for \"name\""},
+      {R"({"name": "A", "children": [{"name": "B", "rect": {"pos": "up"}}]})", "A/B: \"pos\" must be [x, y]"},
+      {R"({"name": "A", "scale": [1]})", "A: \"scale\" must be [x, y]"},
+      {R"({"name": "A", "image": {"color": "red"}})", "A: \"color\" must be #RRGGBB or #RRGGBBAA"},
+      {R"({"name": "A", "text": {"align": "middle"}})", "A: unknown align"},
+      {R"({"name": "A", "children": {"name": "B"}})", "A: \"children\" must be a list"},
+      {R"({"name": "A", "buton": {}})", "unknown key \"buton\""},
+      {R"({"name": "A", "children": [{"name": "B", "text": {"size": "big"}}]})", "A/B: bad value for \"size\""},
+      {R"([1, 2])", "expected an object"},
+  };
+  for (auto& c : cases) {
+    Log::Clear();
+    EXPECT_EQ(Layout::Instantiate(json::parse(c.node), &root()), nullptr) << c.node;
+    EXPECT_TRUE(Log::Contains(c.reason)) << c.node << " -> " << (Log::Lines().empty() ? "" : Log::Lines().back());
+  }
+  EXPECT_EQ(root().childCount(), 0);
+}
+
+TEST_F(LayoutTest, LoadReportsTheFileAndTheBadNode) {
+  EXPECT_EQ(Layout::Load("TypoPanel", &root()), nullptr);
+  EXPECT_TRUE(Log::Contains("layout TypoPanel: "));
+  EXPECT_TRUE(Log::Contains("ui/TypoPanel.json: Typo/Label text: unknown key \"colour\""));
+  EXPECT_EQ(root().childCount(), 0);
+}
+
+TEST_F(LayoutTest, BinderPathsSearchDescendants) {
+  GameObject* probe = Layout::Load("ProbePanel", &root());
+  ASSERT_NE(probe, nullptr);
+  LayoutBinder bind("ProbePanel", *probe);
+  EXPECT_NE(bind.Get<Text>("Text"), nullptr);
+  EXPECT_NE(bind.Get<Text>("OkBtn/Text"), nullptr);
+  EXPECT_EQ(bind.Find("Backdrop/Text"), nullptr);
+  EXPECT_EQ(bind.Find("OkBtn//Text"), nullptr);
+  EXPECT_TRUE(bind.ok());
+  EXPECT_EQ(bind.Get<Slider>("OkBtn"), nullptr);
+  ASSERT_EQ(bind.errors().size(), 1u);
+  EXPECT_EQ(bind.errors()[0], "layout ProbePanel: control OkBtn has no Slider");
+}
+
+}  // namespace

@@ -78,6 +78,9 @@ std::vector<Vector2> EventSystem::TakeTaps() {
 }
 
 void EventSystem::Press(Vector2 at) {
+  // A second press without a release (a lost pointer-up) drops the first one.
+  if (auto* old = pressed_.get()) old->pressed_ = false;
+  pressed_.Reset();
   held_ = true;
   position_ = at;
   Graphic* hit = Raycast(at);

@@ -28,7 +28,7 @@ void InputField::SetText(std::string_view value) {
   std::string cut = CutToLimit(value, characterLimit);
   bool changed = cut != text;
   text = std::move(cut);
-  Show();
+  Refresh();
   if (changed) onValueChanged.Invoke();
 }
 
@@ -41,7 +41,7 @@ void InputField::Backspace() {
   SetText(std::string_view(text).substr(0, end));
 }
 
-void InputField::Show() {
+void InputField::Refresh() {
   if (auto* label = Label(gameObject(), "Text")) label->text = text;
   if (auto* hint = Label(gameObject(), "Placeholder")) {
     hint->text = placeholder;

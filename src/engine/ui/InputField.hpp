@@ -27,12 +27,13 @@ class InputField : public Component {
   void Append(std::string_view utf8);
   void Backspace();
   bool focused() const { return focused_; }
+  // Shows the text (or the placeholder) in the labels; also each frame, for text written directly.
+  void Refresh();
 
-  void Update() override { Show(); }
+  void Update() override { Refresh(); }
 
  private:
   friend class EventSystem;
-  void Show();
   bool focused_ = false;
 };
 

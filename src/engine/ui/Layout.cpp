@@ -171,7 +171,9 @@ GameObject* Builder::Node(const json& node, Transform* parent, const std::string
       if (!node["children"].is_array()) Fail(here, "\"children\" must be a list");
       for (auto& child : node["children"]) Node(child, &go->transform(), here);
     }
+    // Widgets that show themselves through children do so once those exist.
     if (auto* slider = go->GetComponent<Slider>()) slider->UpdateFill();
+    if (auto* input = go->GetComponent<InputField>()) input->Refresh();
     go->SetActive(Value<bool>(node, "active", true, here));
   } catch (...) {
     Destroy(go);

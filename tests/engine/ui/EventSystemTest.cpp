@@ -90,6 +90,17 @@ TEST_F(EventSystemTest, ReleaseElsewhereDoesNotClick) {
   EXPECT_EQ(back, 0);
 }
 
+TEST_F(EventSystemTest, APressWithoutReleaseIsDroppedByTheNextPress) {
+  Button* b = MakeButton("Back", {0, 0}, {600, 600}, back);
+  Button* f = MakeButton("Front", {400, 0}, {100, 100}, front);
+  Press(kCx, kCy);
+  Press(kCx + 400, kCy);
+  EXPECT_FALSE(b->pressed());
+  Release(kCx, kCy);
+  EXPECT_EQ(back, 0);
+  EXPECT_FALSE(f->pressed());
+}
+
 TEST_F(EventSystemTest, SkippedTargetsLetThePointerThrough) {
   struct Case {
     const char* what;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "UiFixture.hpp"
@@ -96,6 +97,17 @@ TEST_F(LayoutTest, LoadReportsTheFileAndTheBadNode) {
   EXPECT_TRUE(Log::Contains("layout TypoPanel: "));
   EXPECT_TRUE(Log::Contains("ui/TypoPanel.json: Typo/Label text: unknown key \"colour\""));
   EXPECT_EQ(root().childCount(), 0);
+}
+
+TEST_F(LayoutTest, AssetsComeFromTheDungeonRootVariableUnlessTestsSetARoot) {
+  Assets::SetRoot({});
+  const char* before = std::getenv("IDLE_DUNGEON_ROOT");
+  std::string saved = before ? before : "";
+  setenv("IDLE_DUNGEON_ROOT", "/opt/dungeon", 1);
+  EXPECT_EQ(Assets::Path("ui/MainPanel.json"), "/opt/dungeon/assets/ui/MainPanel.json");
+  unsetenv("IDLE_DUNGEON_ROOT");
+  EXPECT_EQ(Assets::Path("ui/MainPanel.json"), std::string(IDLE_SOURCE_DIR) + "/assets/ui/MainPanel.json");
+  if (before) setenv("IDLE_DUNGEON_ROOT", saved.c_str(), 1);
 }
 
 TEST_F(LayoutTest, BinderPathsSearchDescendants) {

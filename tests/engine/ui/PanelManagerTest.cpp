@@ -76,6 +76,13 @@ class MissingPanel : public Panel {
   static constexpr const char* kName = "NoSuchPanel";
 };
 
+// Opens OtherPanel from its own init, as a hub opens a first-run screen over itself.
+class OpenerPanel : public Panel {
+ public:
+  static constexpr const char* kName = "ProbePanel";
+  void OnInit(std::shared_ptr<PanelData>) override { PanelManager::Open<OtherPanel>(); }
+};
+
 std::shared_ptr<ProbePanelData> Note(std::string n) {
   auto d = std::make_shared<ProbePanelData>();
   d->note = std::move(n);
@@ -151,6 +158,13 @@ TEST_F(PanelManagerTest, LaterOpenedAndReopenedPanelsDrawOnTop) {
 
   PanelManager::Open<ProbePanel>();
   EXPECT_EQ(root.GetChild(root.childCount() - 1), &probe->transform());
+}
+
+TEST_F(PanelManagerTest, PanelOpenedDuringAnotherOpenStaysOnTop) {
+  PanelManager::Open<OpenerPanel>();
+  auto& root = Canvas::Root().transform();
+  ASSERT_EQ(root.childCount(), 2);
+  EXPECT_EQ(root.GetChild(1)->gameObject().name, "OtherPanel");
 }
 
 TEST_F(PanelManagerTest, FailedLoadsAndBindingsAreReportedAndOpenGivesNull) {

@@ -1,8 +1,34 @@
 #include "game/screens/MainPanel.hpp"
 
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/render/MaterialLibrary.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/PanelManager.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
+#include "game/screens/NotAvailable.hpp"
+#include "game/screens/WeaponPanel.hpp"
+#include "game/services/AdSDKManager.hpp"
+#include "game/services/PlatformSDKManager.hpp"
 
 namespace game {
+
+namespace {
+
+const engine::Color kTabOn{1, 1, 1, 1};
+const engine::Color kTabOff{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1};
+
+MainData& Record() { return *MainController::Instance->mainData; }
+
+void Hide(engine::GameObject* object) {
+  if (object) object->SetActive(false);
+}
+
+}  // namespace
 
 std::shared_ptr<MainPanelData> MainPanel::data() {
   if (!data_) data_ = std::make_shared<MainPanelData>();
@@ -11,13 +37,153 @@ std::shared_ptr<MainPanelData> MainPanel::data() {
 
 void MainPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
   data_ = Adopt<MainPanelData>(data);
-  if (MainController::Instance) MainController::Instance->mainPanel = this;
+  MainController::Instance->mainPanel = this;
+  const auto& lines = GameConstants::GameMessage;
+  SetStoryMenu(std::string(lines[engine::Random::Range(0, static_cast<int>(lines.size()))]), 2);
+  UpdateUIData();
+  UpdateUINofify();
+  data_->endBtnPanels = {shuxingPanel, yaoshuiPanel, zhuangbeiPanel, skillPanel, shopPanel};
+  data_->endBtns = {shuxingBtn, yaoshuiBtn, zhuangbeiBtn, jinengBtn, shopBtn};
+  SetBtnColor(zhuangbeiBtn);
+  SetUIActive(zhuangbeiPanel);
+  WireTabs();
+  WireFeatureButtons();
+  WireAttributeButtons();
+  InitBagTools();
+  if (Record().guideType != 0) {
+    GameLevelAdd(0, 0);
+  } else {
+    auto weapon = std::make_shared<WeaponPanelData>();
+    weapon->mainPanel = this;
+    engine::PanelManager::Open<WeaponPanel>(weapon);
+  }
+  gameObject().AddComponent<PlatformSDKManager>();
+  gameObject().AddComponent<AdSDKManager>();
+  AdSDKManager::Instance->InitSDK();
 }
 
-void MainPanel::OnShow(std::shared_ptr<engine::PanelData> data) { (void)data; }
+void MainPanel::OnShow(std::shared_ptr<engine::PanelData> data) {
+  (void)data;
+  UpdateYaoshuiPanelUI();
+}
+
+void MainPanel::SetBtnColor(engine::Button* btn) {
+  for (engine::Button* tab : data()->endBtns)
+    if (auto* image = tab ? tab->gameObject().GetComponent<engine::Image>() : nullptr)
+      image->color = tab == btn ? kTabOn : kTabOff;
+}
+
+void MainPanel::SetUIActive(engine::GameObject* page) {
+  for (engine::GameObject* each : data()->endBtnPanels)
+    if (each) each->SetActive(each == page);
+  if (page != zhuangbeiPanel) return;
+  bool shown = page->activeSelf();
+  for (engine::GameObject* tool : {&zhuangbeiUpdateBtn->gameObject(), &zhuangbeiDeleteBtn->gameObject(),
+                                   &zhuangbeiUpBtn->gameObject(), &zhuangbeiDownBtn->gameObject(),
+                                   &zhuangbeiPointText->gameObject()})
+    tool->SetActive(shown);
+}
+
+void MainPanel::WireTabs() {
+  struct Tab {
+    engine::Button* button;
+    engine::GameObject* dot;
+    engine::GameObject* page;
+  };
+  for (Tab tab : {Tab{shuxingBtn, ShuxingBtnNofify, shuxingPanel}, Tab{yaoshuiBtn, YaoshuiBtnNofify, yaoshuiPanel},
+                  Tab{zhuangbeiBtn, ZhuangbeiBtnNofify, zhuangbeiPanel}, Tab{jinengBtn, JinengBtnNofify, skillPanel},
+                  Tab{shopBtn, ShopBtnNofify, shopPanel}})
+    tab.button->onClick.AddListener([this, tab] {
+      Hide(tab.dot);
+      SetBtnColor(tab.button);
+      SetUIActive(tab.page);
+    });
+}
+
+// Every feature button hides its red dot and opens its screen; screens still to come say so.
+void MainPanel::WireFeatureButtons() {
+  struct Feature {
+    engine::Button* button;
+    engine::GameObject* dot;
+    const char* screen;
+  };
+  auto wire = [this](Feature f) {
+    f.button->onClick.AddListener([f] {
+      Hide(f.dot);
+      NotAvailable(f.screen);
+    });
+  };
+  for (Feature f : {Feature{huoBtn, HuoBtnNofify, "MoTaPanel"}, Feature{autoBtn, AutoBtnNofify, "TujianPanel"},
+                    Feature{setBtn, nullptr, "SetBtnPanel"}, Feature{yishouBtn, YiShouBtnNofify, "YiShouBtnPanel"},
+                    Feature{wheelBtn, WheelBtnNofify, "WheelBtnPanel"}})
+    wire(f);
+  if (Record().newGift_Check >= 8) giftBtn->gameObject().SetActive(false);
+  for (Feature f : {Feature{giftBtn, GiftBtnNofify, "GiftBtnPanel"}, Feature{zhufuBtn, ZhufuBtnNofify, "ZhufuBtnPanel"},
+                    Feature{timeBtn, TimeBtnNofify, "TimeBtnPanel"}, Feature{mijingBtn, MjBtnNofify, "MjBtnPanel"},
+                    Feature{OffLineBtn, OffLineBtnNofify, "OffLineBtnPanel"},
+                    Feature{DailyBtn, DailyBtnNofify, "DailyBtnPanel"}, Feature{UserBtn, UserBtnNofify, "UserBtnPanel"},
+                    Feature{ChengjiuBtn, ChengjiuBtnNofify, "LevelPanel"}, Feature{MapBtn, MapBtnNofify, "MapBtnPanel"},
+                    Feature{PetsBtn, PetsBtnNofify, "PetsBtnPanel"}, Feature{Task1, nullptr, "ChengjiuBtnPanel"},
+                    Feature{Task2, nullptr, "ChengjiuBtnPanel"}, Feature{Task3, nullptr, "ChengjiuBtnPanel"}})
+    wire(f);
+  sxBtn->onClick.AddListener([] {
+    engine::Log::Info("属性点击");
+    NotAvailable("ADPanel");
+  });
+}
+
+void MainPanel::WireAttributeButtons() {
+  llBtn->onClick.AddListener([this] { AddShuxing(&Record().ll); });
+  tzBtn->onClick.AddListener([this] { AddShuxing(&Record().tz); });
+  mjBtn->onClick.AddListener([this] { AddShuxing(&Record().mj); });
+  zhBtn->onClick.AddListener([this] { AddShuxing(&Record().zh); });
+}
+
+void MainPanel::UpdateUINofify() {
+  bool on = Record().firstOpen;
+  for (engine::GameObject* dot :
+       {UserBtnNofify, DailyBtnNofify, OffLineBtnNofify, MapBtnNofify, ChengjiuBtnNofify, ShuxingBtnNofify,
+        YaoshuiBtnNofify, ZhuangbeiBtnNofify, JinengBtnNofify, ShopBtnNofify, WheelBtnNofify, AutoBtnNofify,
+        GiftBtnNofify, PetsBtnNofify, MjBtnNofify, YiShouBtnNofify, ZhufuBtnNofify})
+    dot->SetActive(on);
+  Record().firstOpen = false;
+}
+
+void MainPanel::SetStoryMenu(const std::string& text, float time) {
+  (void)time;
+  StoryMenu->SetActive(true);
+  engine::Text* label = storyText;
+  engine::Tweens::Text(label->gameObject(), &label->text, text, 2).OnComplete([this] { ClearStoryLater(); });
+}
+
+void MainPanel::ClearStoryLater() {
+  Invoke(1, [this] {
+    storyText->text = "";
+    StoryMenu->SetActive(false);
+  });
+}
+
+void MainPanel::ShowGuideImage(engine::Vector3 v, const std::string& message, float time) {
+  engine::Transform& pointer = GuideImage->transform();
+  pointer.SetPosition(v);
+  GuideText->text = message;
+  engine::Tweens::Kill(pointer, false);
+  engine::Tweens::MoveY(pointer, v.y + 40, time)
+      .SetLoops(3, engine::LoopType::Yoyo)
+      .OnComplete([this] {
+        GuideImage->transform().localScale = {1, 1, 1};
+        GuideImage->SetActive(false);
+      });
+  GuideImage->SetActive(true);
+}
+
+void MainPanel::AddUIMaterial(engine::Image* img) {
+  if (!uiMaterial) uiMaterial = engine::MaterialLibrary::Load("Shader/SpriteGreyMaterial");
+  img->material = uiMaterial;
+}
+
+void MainPanel::RemoveUIMaterial(engine::Image* img) { img->material = nullptr; }
 
 void MainPanel::OnClear() { data_.reset(); }
-
-void MainPanel::BindControls(engine::LayoutBinder& binder) { (void)binder; }
 
 }  // namespace game

@@ -192,7 +192,6 @@ class MainPanel : public engine::Panel {
   void ShowGuideImage(engine::Vector3 v, const std::string& message, float time);
   void AddUIMaterial(engine::Image* img);
   void RemoveUIMaterial(engine::Image* img);
-  void ShowIdentifierPanel();
 
   // Refresh and save (MainPanelRefresh.cpp).
   void UpdateUIData();
@@ -202,8 +201,10 @@ class MainPanel : public engine::Panel {
   void GetOffLine(int n);
   void AddShuxing(int* attribute);
 
-  // Bag paging, salvage and sort (MainPanelBag.cpp): wires the bag tools and sets page 1.
+  // Bag list, paging, salvage and sort (MainPanelBag.cpp). InitBagTools sets page 1 and wires the
+  // tools; RedrawBagList redraws the list on the equipment page.
   void InitBagTools();
+  void RedrawBagList();
   void BagPageUp();
   void BagPageDown();
   void ShowDeleteDialog();
@@ -224,6 +225,12 @@ class MainPanel : public engine::Panel {
   void WireAttributeButtons();
   void ApplyFeatureGates();
   void ClearStoryLater();
+  void SetPowerText();
+  void OnPowerReached();
+
+  int powerTarget_ = 0;        // the combat power the running animation counts to
+  std::string powerColour_;    // colour tag and change of the badge being shown
+  std::string powerChange_;
 
   std::shared_ptr<MainPanelData> data_;
 };

@@ -1,0 +1,9 @@
+#include "engine/ui/LayoutBinder.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/screens/TipMessage.hpp"
+
+namespace game {
+
+void TipMessage::BindControls(engine::LayoutBinder& binder) { TipText = binder.Get<engine::Text>("TipText"); }
+
+}  // namespace game

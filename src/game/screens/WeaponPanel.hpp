@@ -1,0 +1,53 @@
+// The starter weapon screen: a new game picks one of four 3-star weapons before its first floor.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "engine/core/Ref.hpp"
+#include "game/core/ZhuangbeiData.hpp"
+#include "game/screens/DialogPanel.hpp"
+#include "engine/ui/PanelData.hpp"
+
+namespace game {
+
+class MainPanel;
+
+class WeaponPanelData : public engine::PanelData {
+ public:
+  engine::Ref<MainPanel> mainPanel;  // the hub that opened it
+};
+
+class WeaponPanel : public DialogPanel {
+ public:
+  static constexpr const char* kName = "WeaponPanel";
+
+  // Present in the layout but left unwired: the screen closes only by confirming a weapon.
+  engine::GameObject* ZClosePanel = nullptr;
+  engine::Button* ZCloseBtn = nullptr;
+  engine::Button* D1 = nullptr;
+  engine::Button* D2 = nullptr;
+  engine::Button* D3 = nullptr;
+  engine::Button* D4 = nullptr;
+  engine::GameObject* Check = nullptr;
+  engine::Button* ZEnterBtn = nullptr;
+  engine::Text* Number = nullptr;
+
+  // The starter item of a kind (1 melee, 2 bow, 3 sword, 4 staff) for a hero of that level.
+  static ZhuangbeiData MakeStarterWeapon(int kind, int level);
+
+  void BindControls(engine::LayoutBinder& binder) override;
+  void OnInit(std::shared_ptr<engine::PanelData> data) override;
+  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
+  void OnClear() override;
+  std::shared_ptr<WeaponPanelData> data();
+  int chosenKind() const { return kind_; }
+
+ private:
+  void Choose(engine::Button* button, int kind);
+  void Confirm();
+
+  std::shared_ptr<WeaponPanelData> data_;
+  int kind_ = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/services/AdSDKManager.hpp"
+
+#include "engine/core/Log.hpp"
+
+namespace game {
+
+void AdSDKManager::Awake() { Instance = this; }
+
+void AdSDKManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void AdSDKManager::InitSDK() { engine::Log::Info("AdSDKManager: ad network start requested (no ad service yet)"); }
+
+}  // namespace game

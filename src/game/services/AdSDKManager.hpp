@@ -1,0 +1,16 @@
+// Stand-in for the rewarded-video ad service; starts the ad network. It only logs until the platform services land.
+#pragma once
+#include "engine/core/Component.hpp"
+
+namespace game {
+
+class AdSDKManager : public engine::Component {
+ public:
+  static inline AdSDKManager* Instance = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void InitSDK();
+};
+
+}  // namespace game

@@ -3,11 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Material.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace engine {
-
-class Material;
 
 class Image : public Graphic {
  public:

@@ -26,6 +26,7 @@ struct LayoutError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Builds one node after another, throwing LayoutError at the first problem.
 class Builder {
  public:
   GameObject* Node(const json& node, Transform* parent, const std::string& where);

@@ -1,28 +1,207 @@
 #include "game/battle/Player.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Animator.hpp"
+#include "engine/tween/Tweens.hpp"
+#include "engine/ui/PanelManager.hpp"
+#include "engine/ui/Slider.hpp"
+#include "game/battle/LevelEnd.hpp"
+#include "game/battle/MonsterGenerator.hpp"
+#include "game/battle/ObjectPool.hpp"
+#include "game/battle/PlayerGenerator.hpp"
+#include "game/battle/UIFollow.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/SafeMath.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "game/screens/TipMessage.hpp"
 
 namespace game {
 
 namespace {
 
+constexpr float kReach = 2.2f;       // the hero stops this far short of its target
+constexpr float kSightRange = 20;    // monsters farther than this in x are not targeted
+constexpr float kFallLimit = 1.2f;   // seconds of falling before the floor restarts
+constexpr float kRealmTick = 50;     // seconds between realm cooldown ticks
+constexpr float kTowerMaxLeft = 10000;
+constexpr int kAttackSpeedCap = 120;
+constexpr size_t kDeathsRow = 26;
+constexpr size_t kTowerRow = 24;
+
 void Play(const engine::Ref<engine::Animator>& rig, int animation) {
   if (rig) rig->Play(animation);
 }
 
+MainController& Controller() { return *MainController::Instance; }
+MainData& Data() { return *MainController::Instance->mainData; }
+
 }  // namespace
 
-void Player::Start() {}
-
-void Player::Update() {}
-
-void Player::UpdateBar() {
-  const MainData& data = *MainController::Instance->mainData;
-  if (data.hp >= 1) barClock = true;
+void Player::Start() {
+  mGeneratorTime = static_cast<float>(engine::Time::time);
+  characterRig = gameObject().GetComponentInChildren<engine::Animator>();
+  rigidbody2D = gameObject().GetComponent<engine::Rigidbody2D>();
+  if (!playerRigidbody2D) playerRigidbody2D = rigidbody2D;
+  CreateBar();
+  StartMove();
+  autoCollection = StartCoroutine(Collection(10));
+  skillCollection = StartCoroutine(SkillCollection(10));
+  if (MainController::Instance && MainController::Instance->mainData) ChangePet(Data().petType);
 }
 
-void Player::StartIdle() { Idle(); }
+void Player::Update() {
+  if (!MainController::Instance || !MainController::Instance->mainData) return;
+  AttackTimer();
+  FallCheck();
+  TowerCountdown();
+  RealmTick();
+  SkillClick();
+}
+
+void Player::AttackTimer() {
+  const float now = static_cast<float>(engine::Time::time);
+  if (now - mGeneratorTime <= Duration) return;
+  mGeneratorTime = now;
+  if (!startAttack) {
+    StartMove();
+    return;
+  }
+  MainController& c = Controller();
+  if (c.gongsu > kAttackSpeedCap) c.gongsu = kAttackSpeedCap;
+  // An attack speed below 1 would make the period infinite; it counts as 1.
+  const float g = static_cast<float>(std::max(c.gongsu, 1));
+  Duration = (Data().addSpeedTime > 0 ? 20.f : 40.f) / g;
+  Attack();
+  Invoke(0.3f, [] { engine::Audio::Current().PlayEffect("resources://Music/yinxiao6"); });
+  startAttack = false;
+}
+
+void Player::FallCheck() {
+  if (!playerRigidbody2D || playerRigidbody2D->velocity.y >= 0) {
+    isDownTime = 0;
+    return;
+  }
+  isDownTime += engine::Time::deltaTime;
+  if (isDownTime <= kFallLimit || Controller().mapNumber != -1) return;
+  isDownTime = 0;
+  if (PlayerGenerator::Instance) PlayerGenerator::Instance->StopUpdate();
+  if (MonsterGenerator::Instance) MonsterGenerator::Instance->start = false;
+  if (MainPanel* panel = Controller().mainPanel.get()) panel->GameLevelAdd(0, 0);
+  Data().hp = Controller().hp;
+  if (PlayerGenerator::Instance && PlayerGenerator::Instance->playerController)
+    PlayerGenerator::Instance->playerController->UpdateBar();
+}
+
+void Player::TowerCountdown() {
+  MainData& d = Data();
+  if (!d.motaBegin) return;
+  if (d.motaTimeDiff > kTowerMaxLeft) d.motaTimeDiff = kTowerMaxLeft;
+  d.motaTimeDiff -= engine::Time::deltaTime;
+  if (d.motaTimeDiff >= 0) return;
+  d.motaBegin = false;
+  d.motaTimeDiff = 0;
+  d.coin = SatAdd(d.coin, SatMul(10, d.motaLevel));
+  d.gem = SatAdd(d.gem, 10);
+  d.motaLevel = SatAdd(d.motaLevel, 1);
+  if (kTowerRow < d.taskNumber.size()) d.taskNumber[kTowerRow] = d.motaLevel;
+  TipMessage::Show("魔塔已至" + std::to_string(d.motaLevel) + "层 奖励已发放");
+  if (MainPanel* panel = Controller().mainPanel.get()) panel->UpdateUIData();
+}
+
+void Player::RealmTick() {
+  if (mijingTime < kRealmTick) {
+    mijingTime += engine::Time::deltaTime;
+    return;
+  }
+  mijingTime = 0;
+  for (size_t i = 0; i < 4 && i < Data().mjTime.size(); ++i) {
+    float& cooldown = Data().mjTime[i];
+    cooldown = cooldown > 0 ? cooldown - 1 : 0;
+  }
+}
+
+void Player::CreateBar() {
+  ObjectPool* pool = ObjectPool::Instance;
+  if (!pool || !MainController::Instance) return;
+  engine::GameObject* bar = pool->GetObject("PlayerHpBar", pool->pools, true);
+  if (!bar) return;
+  hpBar = bar;
+  bar->transform().localPosition = Controller().WorldPointToUILocalPoint(transform().position());
+  bar->transform().localScale = {1, 1, 1};
+  bar->SetActive(true);
+  uiFollow = bar->GetComponent<UIFollow>();
+  if (uiFollow) uiFollow->target = &gameObject();
+  UpdateBar();
+}
+
+void Player::UpdateBar() {
+  if (!MainController::Instance || !MainController::Instance->mainData) return;
+  MainData& d = Data();
+  const int maxHp = Controller().hp;
+  // A maximum of 0 shows an empty bar rather than dividing by zero.
+  if (uiFollow && uiFollow->hp_slider)
+    uiFollow->hp_slider->value = maxHp > 0 ? static_cast<float>(d.hp) / static_cast<float>(maxHp) : 0.f;
+  if (d.hp >= 1) {
+    barClock = true;
+    return;
+  }
+  if (!barClock) return;
+  barClock = false;
+  Died();
+}
+
+void Player::Died() {
+  if (ObjectPool* pool = ObjectPool::Instance) {
+    pool->ClearAll("effectPools");
+    pool->ClearAll("spinPools");
+    pool->ClearAll("monsterPools");
+  }
+  MainData& d = Data();
+  if (kDeathsRow < d.taskNumber.size()) d.taskNumber[kDeathsRow] = SatAdd(d.taskNumber[kDeathsRow], 1);
+  auto notice = std::make_shared<LevelEndData>();
+  notice->levelNumber = 0;
+  notice->nameValue = "提示";
+  notice->messageValue = "生命不足 战斗失败";
+  engine::PanelManager::Open<LevelEnd>(notice);
+}
+
+engine::GameObject* Player::ChangeScale() {
+  ObjectPool* pool = ObjectPool::Instance;
+  engine::GameObject* target = pool ? pool->GetNearestObject(transform().localPosition, kSightRange) : nullptr;
+  if (!target) return nullptr;
+  transform().localScale.x = transform().localPosition.x > target->transform().localPosition.x ? 1.f : -1.f;
+  return target;
+}
+
+void Player::StartMove() {
+  engine::GameObject* target = ChangeScale();
+  if (!target) return;
+  Run();
+  if (rigidbody2D) engine::Tweens::Kill(*rigidbody2D);
+  const float targetX = target->transform().localPosition.x;
+  if (std::fabs(transform().localPosition.x - targetX) <= kReach || !rigidbody2D) {
+    StartIdle();
+    return;
+  }
+  engine::Ref<Player> self(this);
+  engine::Tweens::MoveX(*rigidbody2D, targetX + kReach * Facing(), 1)
+      .SetSpeedBased()
+      .SetEase(engine::Ease::Linear)
+      .OnComplete([self] {
+        if (self) self->StartIdle();
+      });
+}
+
+void Player::StartIdle() {
+  Idle();
+  if (rigidbody2D) engine::Tweens::Kill(*rigidbody2D);
+  if (ChangeScale()) startAttack = true;
+}
 
 float Player::Facing() const { return transform().localScale.x; }
 

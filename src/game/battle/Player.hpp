@@ -2,12 +2,14 @@
 // handles taps, collects loot and wears its equipment and pet.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
+#include "game/battle/PoolUse.hpp"
 
 namespace engine {
 class Animator;
@@ -19,7 +21,6 @@ namespace game {
 
 class UIFollow;
 class EffectController;
-class Monster;
 
 class Player : public engine::Component {
  public:
@@ -71,7 +72,8 @@ class Player : public engine::Component {
   void Update() override;
   void UpdateBar();
   void CreateBar();
-  Monster* ChangeScale();
+  // The nearest monster within 20 units, or null; faces the hero toward it.
+  engine::GameObject* ChangeScale();
   void StartMove();
   void StartIdle();
   void Idle();
@@ -114,8 +116,6 @@ class Player : public engine::Component {
   void Zhanji(int level);
   void GasWall(int level);
   void RollingStones(int level);
-  void Spikeweed(int level);
-  void GasPop(int level);
 
   // Tap skill and combo (PlayerTap.cpp).
   void SkillClick();
@@ -142,6 +142,24 @@ class Player : public engine::Component {
   void ChangeEye(int type);
   void ChangeFace(float buffTime);
   void ChangePet(int type);
+
+  // The bag takes a new item while it holds at most this many.
+  static constexpr std::size_t kBagLimit = 280;
+  // Refused drops kept on the field while the bag is full.
+  static constexpr int kMaxRefusedWaiting = 10;
+
+ private:
+  void AttackTimer();
+  void FallCheck();
+  void TowerCountdown();
+  void RealmTick();
+  void Died();
+  void StartFlights();
+  void RefuseForFullBag(engine::GameObject& item);
+
+  std::vector<PoolUse::Ticket> flights_;  // drops flying to the hero
+  bool bagToastShown_ = false;            // the full-bag toast of this pass
+  int refusedWaiting_ = 0;
 };
 
 }  // namespace game

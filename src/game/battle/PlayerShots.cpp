@@ -1,0 +1,62 @@
+#include "game/battle/PlayerShots.hpp"
+
+#include "engine/tween/Tweens.hpp"
+#include "game/battle/EffectController.hpp"
+#include "game/battle/ObjectPool.hpp"
+#include "game/battle/PoolUse.hpp"
+
+namespace game::shots {
+
+namespace {
+
+engine::GameObject* Prepared(engine::GameObject* shot, int durability) {
+  if (!shot) return nullptr;
+  if (auto* effect = shot->GetComponent<EffectController>()) effect->durability = durability;
+  return shot;
+}
+
+}  // namespace
+
+engine::GameObject* Take(const std::string& name, int durability) {
+  ObjectPool* pool = ObjectPool::Instance;
+  if (!pool) return nullptr;
+  return Prepared(pool->GetObject(name, pool->effectPools, false), durability);
+}
+
+engine::GameObject* TakeSpin(const std::string& name, int durability) {
+  ObjectPool* pool = ObjectPool::Instance;
+  if (!pool) return nullptr;
+  return Prepared(pool->GetSpinObject(name), durability);
+}
+
+void Show(engine::GameObject& shot, engine::Vector3 localPosition) {
+  shot.transform().localPosition = localPosition;
+  shot.SetActive(true);
+}
+
+engine::Tween& HideOnComplete(engine::Tween& tween, engine::GameObject& shot, bool killFirst) {
+  // The ticket keeps a late completion from hiding a later use of the same pooled object.
+  PoolUse::Ticket ticket(shot);
+  tween.OnComplete([ticket, killFirst] {
+    if (!ticket.Current()) return;
+    if (killFirst) engine::Tweens::Kill(ticket.object()->transform());
+    ticket.object()->SetActive(false);
+  });
+  return tween;
+}
+
+engine::Tween Spin(engine::GameObject& shot, float angle, float seconds) {
+  engine::Tween spin =
+      engine::Tweens::LocalRotateZ(shot.transform(), angle, seconds, engine::RotateMode::FastBeyond360);
+  spin.SetEase(engine::Ease::Linear).SetLoops(-1);
+  return spin;
+}
+
+void HideLater(engine::Component& owner, engine::GameObject& shot, float seconds) {
+  PoolUse::Ticket ticket(shot);
+  owner.Invoke(seconds, [ticket] {
+    if (ticket.Current()) ticket.object()->SetActive(false);
+  });
+}
+
+}  // namespace game::shots

@@ -1,0 +1,41 @@
+#include "game/battle/PlayerGenerator.hpp"
+
+#include "engine/render/Camera.hpp"
+#include "game/battle/ObjectPool.hpp"
+
+namespace game {
+
+void PlayerGenerator::Awake() { Instance = this; }
+
+void PlayerGenerator::Start() { Instance = this; }
+
+void PlayerGenerator::OnDestroy() {
+  if (ObjectPool::Instance) ObjectPool::Instance->Clear(playerName, ObjectPool::Instance->pools);
+  if (Instance == this) Instance = nullptr;
+}
+
+void PlayerGenerator::Begin() {
+  if (!player) {
+    if (!ObjectPool::Instance) return;
+    engine::GameObject* hero = ObjectPool::Instance->GetObject(playerName, ObjectPool::Instance->pools, false);
+    player = hero;
+    playerController = hero->GetComponent<Player>();
+  }
+  if (mapPoints) player->transform().SetPosition(mapPoints->transform().position());
+  player->SetActive(true);
+  start = true;
+}
+
+void PlayerGenerator::StopUpdate() { start = false; }
+
+void PlayerGenerator::Update() {
+  engine::Camera* camera = engine::Camera::main();
+  if (!start || !player || !camera) return;
+  engine::Vector3 hero = player->transform().position();
+  engine::Vector3 at = camera->transform().position();
+  at.x += (hero.x - at.x) * 0.1f;
+  at.y += (hero.y - 1 - at.y) * 0.1f;
+  camera->transform().SetPosition(at);
+}
+
+}  // namespace game

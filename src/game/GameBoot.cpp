@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "game/content/ContentArt.hpp"
 #include "game/content/ContentSounds.hpp"
+#include "game/content/HeroTemplates.hpp"
 #include "game/core/MainController.hpp"
 #include "game/standins/StandinTemplates.hpp"
 
@@ -13,6 +14,7 @@ namespace game {
 void Boot() {
   ContentArt::Install();
   ContentSounds::Install();
+  HeroTemplates::Install();
   StandinTemplates::Install();
   engine::Canvas::CreateRoot();
   engine::GameObject* camera = engine::GameObject::New("Main Camera");

@@ -76,8 +76,7 @@ void MainPanel::SetBtnColor(engine::Button* btn) {
 void MainPanel::SetUIActive(engine::GameObject* page) {
   for (engine::GameObject* each : data()->endBtnPanels)
     if (each) each->SetActive(each == page);
-  if (page != zhuangbeiPanel) return;
-  bool shown = page->activeSelf();
+  bool shown = zhuangbeiPanel->activeSelf();
   for (engine::GameObject* tool : {&zhuangbeiUpdateBtn->gameObject(), &zhuangbeiDeleteBtn->gameObject(),
                                    &zhuangbeiUpBtn->gameObject(), &zhuangbeiDownBtn->gameObject(),
                                    &zhuangbeiPointText->gameObject()})

@@ -10,6 +10,9 @@ void AdSDKManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void AdSDKManager::InitSDK() { engine::Log::Info("AdSDKManager: ad network start requested (no ad service yet)"); }
+void AdSDKManager::InitSDK() {
+  if (observer) observer();
+  engine::Log::Info("AdSDKManager: ad network start requested (no ad service yet)");
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 // Stand-in for the rewarded-video ad service; starts the ad network. It only logs until the platform services land.
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.hpp"
 
 namespace game {
@@ -11,6 +13,9 @@ class AdSDKManager : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
   void InitSDK();
+
+  // Called at every InitSDK, so that tests can see what stands when it runs.
+  static inline std::function<void()> observer;
 };
 
 }  // namespace game

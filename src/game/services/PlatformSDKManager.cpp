@@ -10,6 +10,9 @@ void PlatformSDKManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void PlatformSDKManager::AntiAddictionInit() { engine::Log::Info("PlatformSDKManager: anti-addiction check requested (no store platform yet)"); }
+void PlatformSDKManager::AntiAddictionInit() {
+  if (observer) observer();
+  engine::Log::Info("PlatformSDKManager: anti-addiction check requested (no store platform yet)");
+}
 
 }  // namespace game

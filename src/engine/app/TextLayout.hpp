@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/ui/TextRun.hpp"
 
 namespace engine {
-
-struct TextRun {
-  std::string text;
-  Color color;
-};
 
 struct TextPiece {
   std::string text;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/TextLayout.hpp"
+#include "engine/ui/TextRun.hpp"
 
 namespace engine {
 

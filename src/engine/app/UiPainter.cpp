@@ -32,6 +32,11 @@ bool IsGrey(const Material* m) {
   return m && (m->name.find("Grey") != std::string::npos || m->GetFloat("_Grey") > 0);
 }
 
+// A part of a rect or texture in fractions from its bottom-left: u0..u1 x v0..v1.
+struct Span {
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+};
+
 // Vertices of a textured (or plain) shape, in the rect's fractions (u, v from bottom-left).
 class Mesh {
  public:
@@ -39,6 +44,8 @@ class Mesh {
     vertices_.push_back({{pixel.x, pixel.y}, c, {u, 1 - v}});
   }
   void Triangle(int a, int b, int c) { indices_.insert(indices_.end(), {a, b, c}); }
+  // The part of the rect at showing the part of the texture tex (both in fractions, from the bottom-left).
+  void AddRect(const UiPainter::Quad& q, const Span& at, const Span& tex, SDL_Color c);
   void Draw(SDL_Renderer* r, SDL_Texture* t) const {
     if (!indices_.empty())
       SDL_RenderGeometry(r, t, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
@@ -50,11 +57,17 @@ class Mesh {
   std::vector<int> indices_;
 };
 
-// The part of the rect that a linear fill keeps: u0..u1 x v0..v1.
-struct Span {
-  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-};
+void Mesh::AddRect(const UiPainter::Quad& q, const Span& at, const Span& tex, SDL_Color c) {
+  int first = static_cast<int>(vertices_.size());
+  Add(q.At(at.u0, at.v0), tex.u0, tex.v0, c);
+  Add(q.At(at.u0, at.v1), tex.u0, tex.v1, c);
+  Add(q.At(at.u1, at.v1), tex.u1, tex.v1, c);
+  Add(q.At(at.u1, at.v0), tex.u1, tex.v0, c);
+  Triangle(first, first + 1, first + 2);
+  Triangle(first, first + 2, first + 3);
+}
 
+// The part of the rect that a linear fill keeps.
 Span LinearFill(const Image& image) {
   Span s;
   float f = image.fill();
@@ -66,6 +79,110 @@ Span LinearFill(const Image& image) {
     else s.v1 = f;
   }
   return s;
+}
+
+// Canvas units a border pixel of a sliced sprite covers at sliceScale 1.
+constexpr float kSliceUnitsPerPixel = 4;
+
+// A piece of the drawing: the part of the rect it covers and the part of the texture it shows.
+struct Cell {
+  Span at, tex;
+};
+
+// The cuts of a nine-slice grid along one axis, low to high: in the rect and in the texture.
+struct SliceAxis {
+  float at[4], tex[4];
+};
+
+// Borders keep their size in the rect; where the rect is too small for both they shrink alike.
+SliceAxis Slice(float rectSize, int spriteSize, int low, int high, float unitsPerPixel) {
+  low = std::clamp(low, 0, spriteSize);
+  high = std::clamp(high, 0, spriteSize - low);
+  float a = low * unitsPerPixel, b = high * unitsPerPixel;
+  if (a + b > rectSize) {
+    float k = rectSize / (a + b);
+    a *= k, b *= k;
+  }
+  float n = static_cast<float>(spriteSize);
+  return {{0, a / rectSize, 1 - b / rectSize, 1}, {0, low / n, 1 - high / n, 1}};
+}
+
+bool IsSliced(const Image& image, const SpriteImage* sprite) {
+  return sprite && !sprite->border.empty() && !image.preserveAspect && std::isfinite(image.sliceScale) &&
+         image.sliceScale > 0;
+}
+
+// Nine cells for a sliced sprite (corners at a fixed size, edges stretched along them, the centre
+// both ways), else one cell stretched over the rect.
+std::vector<Cell> CellsOf(const Image& image, const SpriteImage* sprite) {
+  Vector2 size = image.rectTransform().size();
+  if (!IsSliced(image, sprite) || size.x <= 0 || size.y <= 0) return {Cell{}};
+  float unit = kSliceUnitsPerPixel * image.sliceScale;
+  const SpriteBorder& b = sprite->border;
+  SliceAxis x = Slice(size.x, sprite->width, b.left, b.right, unit);
+  SliceAxis y = Slice(size.y, sprite->height, b.bottom, b.top, unit);
+  std::vector<Cell> cells;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (x.at[i] < x.at[i + 1] && y.at[j] < y.at[j + 1])
+        cells.push_back({{x.at[i], x.at[i + 1], y.at[j], y.at[j + 1]}, {x.tex[i], x.tex[i + 1], y.tex[j], y.tex[j + 1]}});
+  return cells;
+}
+
+float Remap(float x, float from0, float from1, float to0, float to1) {
+  return to0 + (x - from0) / (from1 - from0) * (to1 - to0);
+}
+
+// A cell as triangles, cut down to the part the fill keeps.
+void AddClipped(Mesh& mesh, const UiPainter::Quad& q, const Cell& cell, const Span& fill, SDL_Color c) {
+  const Span& in = cell.at;
+  Span at{std::max(in.u0, fill.u0), std::min(in.u1, fill.u1), std::max(in.v0, fill.v0), std::min(in.v1, fill.v1)};
+  if (at.u1 <= at.u0 || at.v1 <= at.v0) return;
+  const Span& tex = cell.tex;
+  Span t{Remap(at.u0, in.u0, in.u1, tex.u0, tex.u1), Remap(at.u1, in.u0, in.u1, tex.u0, tex.u1),
+         Remap(at.v0, in.v0, in.v1, tex.v0, tex.v1), Remap(at.v1, in.v0, in.v1, tex.v0, tex.v1)};
+  mesh.AddRect(q, at, t, c);
+}
+
+// Whether the rect sits on screen unturned and unmirrored, so cells can be plain copies.
+bool IsUpright(const UiPainter::Quad& q) {
+  constexpr float kEps = 0.01f;
+  const Vector2* c = q.corner;
+  return std::abs(c[0].x - c[1].x) < kEps && std::abs(c[2].x - c[3].x) < kEps && std::abs(c[0].y - c[3].y) < kEps &&
+         std::abs(c[1].y - c[2].y) < kEps && c[3].x > c[0].x && c[1].y < c[0].y;
+}
+
+// The screen pixels of a part of an upright rect, top-left origin.
+SDL_FRect PixelRect(const UiPainter::Quad& q, const Span& s) {
+  Vector2 topLeft = q.At(s.u0, s.v1), bottomRight = q.At(s.u1, s.v0);
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+// Upright cells as plain copies of whole texels, with the fill as a clip rect. Texels then map
+// exactly on every renderer, where textured triangles may sample a texel off at the edges.
+void CopyCells(SDL_Renderer* r, const SpriteTextures::Entry& entry, const UiPainter::Quad& q, const std::vector<Cell>& cells,
+               const Span& fill, SDL_Color c) {
+  SDL_Rect oldClip;
+  bool clipped = SDL_RenderIsClipEnabled(r);
+  SDL_RenderGetClipRect(r, &oldClip);
+  SDL_FRect keep = PixelRect(q, fill);
+  int x0 = static_cast<int>(std::lround(keep.x)), y0 = static_cast<int>(std::lround(keep.y));
+  SDL_Rect clip{x0, y0, static_cast<int>(std::lround(keep.x + keep.w)) - x0, static_cast<int>(std::lround(keep.y + keep.h)) - y0};
+  if (clipped && !SDL_IntersectRect(&clip, &oldClip, &clip)) return;
+  SDL_RenderSetClipRect(r, &clip);
+  SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(entry.texture, c.a);
+  float w = static_cast<float>(entry.image->width), h = static_cast<float>(entry.image->height);
+  for (const Cell& cell : cells) {
+    int sx = static_cast<int>(std::lround(cell.tex.u0 * w)), sy = static_cast<int>(std::lround((1 - cell.tex.v1) * h));
+    SDL_Rect src{sx, sy, static_cast<int>(std::lround(cell.tex.u1 * w)) - sx,
+                 static_cast<int>(std::lround((1 - cell.tex.v0) * h)) - sy};
+    SDL_FRect dst = PixelRect(q, cell.at);
+    SDL_RenderCopyF(r, entry.texture, &src, &dst);
+  }
+  SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(entry.texture, 255);
+  SDL_RenderSetClipRect(r, clipped ? &oldClip : nullptr);
 }
 
 // Where a ray from the centre at the given clockwise angle (0 = up) leaves the unit rect.
@@ -143,13 +260,10 @@ void UiPainter::DrawImage(const Image& image) {
       if (i > 0) mesh.Triangle(0, i, i + 1);
     }
   } else {
-    Span s = LinearFill(image);
-    mesh.Add(q.At(s.u0, s.v0), s.u0, s.v0, c);
-    mesh.Add(q.At(s.u0, s.v1), s.u0, s.v1, c);
-    mesh.Add(q.At(s.u1, s.v1), s.u1, s.v1, c);
-    mesh.Add(q.At(s.u1, s.v0), s.u1, s.v0, c);
-    mesh.Triangle(0, 1, 2);
-    mesh.Triangle(0, 2, 3);
+    Span fill = LinearFill(image);
+    std::vector<Cell> cells = CellsOf(image, entry.image);
+    if (entry.texture && IsUpright(q)) return CopyCells(renderer_, entry, q, cells, fill, c);
+    for (const Cell& cell : cells) AddClipped(mesh, q, cell, fill, c);
   }
   mesh.Draw(renderer_, entry.texture);
 }

@@ -1,5 +1,6 @@
 // Draws every canvas's UI tree over the world, back to front: images (sprite or plain colour,
-// fills, material grey, a button's pressed tint) and labels (rich text, alignment, wrapping).
+// fills, material grey, a button's pressed tint, nine slices for bordered sprites) and labels
+// (rich text, alignment, wrapping).
 #pragma once
 #include "engine/app/Letterbox.hpp"
 #include "engine/core/Math.hpp"
@@ -21,13 +22,14 @@ class UiPainter {
 
   void Draw(const Letterbox& box);
 
- private:
   // A rect's corners in renderer pixels: bottom-left, top-left, top-right, bottom-right.
   struct Quad {
     Vector2 corner[4];
     // The point at fractions (u, v) of the rect, from its bottom-left.
     Vector2 At(float u, float v) const;
   };
+
+ private:
   Quad QuadOf(const RectTransform& rect) const;
   void DrawImage(const Image& image);
   void DrawText(const Text& text);

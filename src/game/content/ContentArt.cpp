@@ -8,8 +8,12 @@
 namespace game {
 
 void ContentArt::Install() {
-  engine::SpriteLibrary::SetProvider(
-      [](std::string_view name) { return std::optional<engine::SpriteImage>(ToSprite(PixelArt::Get(name))); });
+  engine::SpriteLibrary::SetProvider([](std::string_view name) {
+    engine::SpriteImage sprite = ToSprite(PixelArt::Get(name));
+    int border = PixelArt::NineSliceBorder(name);
+    sprite.border = {border, border, border, border};
+    return std::optional<engine::SpriteImage>(std::move(sprite));
+  });
 }
 
 engine::SpriteImage ContentArt::ToSprite(PixelImage image) {

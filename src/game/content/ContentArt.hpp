@@ -8,7 +8,8 @@ namespace game {
 
 class ContentArt {
  public:
-  // Every sprite name is then served by PixelArt; unknown names get its placeholder.
+  // Every sprite name is then served by PixelArt, with its nine-slice border; unknown names get
+  // its placeholder.
   static void Install();
   static engine::SpriteImage ToSprite(PixelImage image);
 };

@@ -79,11 +79,12 @@ class Monster : public engine::Component {
   engine::Routine BossAttack(float time);
 
   // Boss patterns (MonsterBoss.cpp), each ending with a strike when it runs to its end.
-  void Strike();
+  void Strike(bool fromBoss);
   void Charge();
   void Dash();
   void Swap();
   void Hop();
+  void CallMinions();
 
  private:
   void Activate();

@@ -20,6 +20,9 @@ class UIFollow : public engine::Component {
 
   void Update() override;
   void OnDisable() override;
+
+ private:
+  bool following_ = false;  // a target was seen since the widget was shown
 };
 
 }  // namespace game

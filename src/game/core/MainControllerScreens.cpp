@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 #include "game/core/MainController.hpp"
-#include "game/standins/HitPanel.hpp"
+#include "game/battle/HitPanel.hpp"
 #include "game/standins/StartPanel.hpp"
 
 namespace game {

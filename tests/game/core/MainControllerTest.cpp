@@ -17,7 +17,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "game/core/JsonFileSystem.hpp"
 #include "game/core/MainController.hpp"
-#include "game/standins/HitPanel.hpp"
+#include "game/battle/HitPanel.hpp"
 #include "game/standins/StartPanel.hpp"
 #include "support/GameHarness.hpp"
 

@@ -1,0 +1,65 @@
+#include "game/battle/LevelEnd.hpp"
+
+#include "engine/ui/LayoutBinder.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/battle/MonsterGenerator.hpp"
+#include "game/battle/Player.hpp"
+#include "game/battle/PlayerGenerator.hpp"
+#include "game/core/MainController.hpp"
+#include "game/screens/MainPanel.hpp"
+
+namespace game {
+
+void LevelEnd::BindControls(engine::LayoutBinder& binder) {
+  NameText = binder.Get<engine::Text>("NameText");
+  MessageText = binder.Get<engine::Text>("MessageText");
+  CloseText = binder.Get<engine::Text>("CloseText");
+}
+
+void LevelEnd::OnClear() {
+  NameText = MessageText = CloseText = nullptr;
+}
+
+void LevelEnd::OnOpen(std::shared_ptr<engine::PanelData> data) {
+  if (data_) data_->isShow = false;
+  data_ = Adopt<LevelEndData>(data);
+  if (PlayerGenerator::Instance) PlayerGenerator::Instance->StopUpdate();
+  if (MonsterGenerator::Instance) MonsterGenerator::Instance->StopUpdate();
+  closeTime = 3;
+  if (NameText) NameText->text = data_->nameValue;
+  ShowClose();
+  if (MessageText) MessageText->text = data_->messageValue;
+  data_->isShow = true;
+  countdown_.Stop();
+  countdown_ = StartCoroutine(Countdown());
+}
+
+void LevelEnd::OnClose() {
+  if (data_) data_->isShow = false;
+}
+
+void LevelEnd::ShowClose() {
+  if (CloseText) CloseText->text = "倒计时" + std::to_string(closeTime) + "秒";
+}
+
+engine::Routine LevelEnd::Countdown() {
+  while (closeTime > 0) {
+    co_await engine::Wait(1);
+    closeTime -= 1;
+    ShowClose();
+  }
+  Finish();
+}
+
+void LevelEnd::Finish() {
+  MainController* h = MainController::Instance;
+  if (!h) return;
+  int number = h->mapNumber == -1 ? data_->levelNumber : 0;
+  if (MainPanel* panel = h->mainPanel.get()) panel->GameLevelAdd(number, 0);
+  h->mainData->hp = h->hp;
+  if (PlayerGenerator::Instance)
+    if (Player* hero = PlayerGenerator::Instance->playerController.get()) hero->UpdateBar();
+  CloseSelf();
+}
+
+}  // namespace game

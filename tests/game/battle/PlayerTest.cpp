@@ -51,6 +51,15 @@ class PlayerTest : public ::testing::Test {
   }
   MainData& d() { return *mc->mainData; }
 
+  // The active child of that name under a mount, or null.
+  static GameObject* Shown(const Player::ObjectRef& mount, const std::string& name) {
+    engine::Transform& t = mount->transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+      GameObject& child = t.GetChild(i)->gameObject();
+      if (child.name == name && child.activeSelf()) return &child;
+    }
+    return nullptr;
+  }
   std::vector<GameObject*> Active(const ObjectPool::PoolList& list) {
     std::vector<GameObject*> out;
     for (auto& o : list)
@@ -149,12 +158,8 @@ TEST_F(PlayerTest, LooksByKey) {
     hero->ChangeWeaponRight(c.key, 4);
     EXPECT_EQ(hero->weapon, c.weapon) << c.key;
     EXPECT_EQ(hero->weaponNumber, c.number) << c.key;
-    engine::Transform& mount = hero->P_Weapon_Right->transform();
-    GameObject* shown = nullptr;
-    for (int i = 0; i < mount.childCount(); ++i)
-      if (mount.GetChild(i)->gameObject().activeSelf()) shown = &mount.GetChild(i)->gameObject();
+    GameObject* shown = Shown(hero->P_Weapon_Right, c.key);
     ASSERT_NE(shown, nullptr) << c.key;
-    EXPECT_EQ(shown->name, c.key);
     EXPECT_NEAR(shown->transform().localPosition.x, c.position.x, 1e-5);
     EXPECT_NEAR(shown->transform().localPosition.y, c.position.y, 1e-5);
     EXPECT_EQ(shown->GetComponent<engine::SpriteRenderer>()->sortingOrder, -35);
@@ -163,7 +168,7 @@ TEST_F(PlayerTest, LooksByKey) {
   EXPECT_EQ(hero->weaponName_Right, "Weapon_0_1");
   EXPECT_EQ(hero->weaponStar, 1);
   EXPECT_EQ(hero->weapon, 4);
-  EXPECT_TRUE(Active(pool->pools).size() == 0 || !hero->P_Weapon_Right->transform().GetChild(0)->gameObject().activeSelf());
+  EXPECT_EQ(Shown(hero->P_Weapon_Right, "Weapon_4_1"), nullptr);
 
   hero->ChangeWeaponLeft("Weapon_1_3", 2);
   hero->ChangeShieldLeft("Weapon_5_1", 5);
@@ -181,9 +186,10 @@ TEST_F(PlayerTest, LooksByKey) {
   EXPECT_EQ(hero->weaponName_Left, "Weapon_5_1");
 
   hero->ChangeCloth("Weapon_7_2");
-  EXPECT_EQ(hero->P_Body_Left->transform().GetChild(0)->gameObject().name, "Weapon_7_2_left");
+  EXPECT_NE(Shown(hero->P_Body_Left, "Weapon_7_2_left"), nullptr);
+  EXPECT_NE(Shown(hero->P_Body, "Weapon_7_2"), nullptr);
   hero->ChangeLeg("Weapon_9_1");
-  EXPECT_EQ(hero->P_Leg_Right->transform().GetChild(0)->gameObject().name, "Weapon_9_1_right");
+  EXPECT_NE(Shown(hero->P_Leg_Right, "Weapon_9_1_right"), nullptr);
 }
 
 TEST_F(PlayerTest, CloakEyeAndFaceTints) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/content/BagTemplates.hpp"
 #include "game/content/ContentArt.hpp"
 #include "game/content/ContentSounds.hpp"
 #include "game/content/HeroTemplates.hpp"
@@ -14,6 +15,7 @@ namespace game {
 void Boot() {
   ContentArt::Install();
   ContentSounds::Install();
+  BagTemplates::Install();
   HeroTemplates::Install();
   StandinTemplates::Install();
   engine::Canvas::CreateRoot();

@@ -3,12 +3,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/content/BattleTemplates.hpp"
 #include "game/content/BagTemplates.hpp"
 #include "game/content/ContentArt.hpp"
 #include "game/content/ContentSounds.hpp"
 #include "game/content/HeroTemplates.hpp"
+#include "game/content/MapTemplates.hpp"
 #include "game/core/MainController.hpp"
-#include "game/standins/StandinTemplates.hpp"
 
 namespace game {
 
@@ -17,7 +18,8 @@ void Boot() {
   ContentSounds::Install();
   BagTemplates::Install();
   HeroTemplates::Install();
-  StandinTemplates::Install();
+  BattleTemplates::Install();
+  MapTemplates::Install();
   engine::Canvas::CreateRoot();
   engine::GameObject* camera = engine::GameObject::New("Main Camera");
   camera->transform().localPosition = {0, 0, -10};

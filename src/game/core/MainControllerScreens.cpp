@@ -6,9 +6,9 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
-#include "game/core/MainController.hpp"
 #include "game/battle/HitPanel.hpp"
-#include "game/standins/StartPanel.hpp"
+#include "game/core/MainController.hpp"
+#include "game/screens/StartPanel.hpp"
 
 namespace game {
 

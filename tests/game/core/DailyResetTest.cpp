@@ -88,6 +88,8 @@ class DailyResetTest : public ::testing::Test {
     Clock::SetUtcOffsetSeconds(0);
     Clock::SetFixedUtc(At(12, 34, 56));  // the device's clock, for readings that fall back to it
     mc = engine::GameObject::New("MainController")->AddComponent<MainController>();
+    // Never started: start-up would load the save over this record and open the first screens.
+    mc->SetEnabled(false);
     mc->mainData = std::make_unique<MainData>();
   }
   ~DailyResetTest() override {

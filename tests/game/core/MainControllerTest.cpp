@@ -15,10 +15,10 @@
 #include "engine/io/Files.hpp"
 #include "engine/io/Settings.hpp"
 #include "engine/ui/PanelManager.hpp"
+#include "game/battle/HitPanel.hpp"
 #include "game/core/JsonFileSystem.hpp"
 #include "game/core/MainController.hpp"
-#include "game/battle/HitPanel.hpp"
-#include "game/standins/StartPanel.hpp"
+#include "game/screens/StartPanel.hpp"
 #include "support/GameHarness.hpp"
 
 namespace fs = std::filesystem;

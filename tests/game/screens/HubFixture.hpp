@@ -1,0 +1,46 @@
+// Boots the real game headless (clock on a refused loopback port: the local clock is used),
+// optionally with a save record placed first, and offers the hub's pieces.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ui/PanelManager.hpp"
+#include "game/core/JsonFileSystem.hpp"
+#include "game/core/MainController.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "support/GameHarness.hpp"
+
+class HubFixture : public ::testing::Test {
+ protected:
+  // Boots; prepare edits the record, which is then saved and read by a second boot.
+  void Boot(std::function<void(game::MainData&)> prepare = nullptr) {
+    test::GameHarness::Options o;
+    o.settings = {{"clockUrl", "http://127.0.0.1:9/"}};
+    o.fixedUtc = engine::DateTime{2026, 12, 26, 2, 0, 0};
+    o.utcOffsetSeconds = 0;
+    game.reset();
+    game = std::make_unique<test::GameHarness>(o);
+    game->Step(0.1);
+    if (!prepare) return;
+    prepare(Record());
+    game::MainController::Instance->SaveData();
+    game->Restart();
+    game->Step(0.1);
+  }
+  // Presses the title's start button: the hub is created.
+  void StartHub() {
+    ASSERT_TRUE(game->Click("StartPanel/StartBtn").ok);
+    game->Step(0.05);
+    ASSERT_NE(hub(), nullptr);
+  }
+  game::MainPanel* hub() const { return engine::PanelManager::Get<game::MainPanel>(); }
+  static game::MainData& Record() { return *game::MainController::Instance->mainData; }
+  static std::optional<game::MainData> Saved() { return game::JsonFileSystem::LoadFromJson("mainData"); }
+
+  std::unique_ptr<test::GameHarness> game;
+};

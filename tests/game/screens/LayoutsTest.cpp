@@ -1,0 +1,54 @@
+// Every screen layout in assets/ui loads, and every screen built so far finds its controls in it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/app/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/io/Assets.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Layout.hpp"
+#include "engine/ui/LayoutBinder.hpp"
+#include "game/screens/DialogBox.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "game/screens/StartPanel.hpp"
+#include "game/screens/TipMessage.hpp"
+#include "game/screens/WeaponPanel.hpp"
+
+namespace {
+
+using Binder = std::function<engine::Panel*(engine::GameObject&)>;
+
+template <class T>
+std::pair<const std::string, Binder> Screen() {
+  return {T::kName, [](engine::GameObject& root) -> engine::Panel* { return root.AddComponent<T>(); }};
+}
+
+TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
+  engine::Engine engine;
+  engine::Assets::SetRoot(IDLE_SOURCE_DIR "/assets");
+  engine::GameObject* canvas = engine::Canvas::CreateRoot();
+  const std::map<std::string, Binder> screens = {Screen<game::StartPanel>(), Screen<game::MainPanel>(),
+                                                 Screen<game::TipMessage>(), Screen<game::DialogBox>(),
+                                                 Screen<game::WeaponPanel>()};
+  std::map<std::string, Binder> unbound = screens;
+  for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    engine::GameObject* root = engine::Layout::Load(name, &canvas->transform());
+    ASSERT_NE(root, nullptr);
+    auto screen = screens.find(name);
+    if (screen == screens.end()) continue;
+    engine::LayoutBinder binder(name, *root);
+    screen->second(*root)->BindControls(binder);
+    EXPECT_TRUE(binder.ok()) << (binder.errors().empty() ? "" : binder.errors().front());
+    unbound.erase(name);
+  }
+  for (const auto& [name, bind] : unbound) ADD_FAILURE() << name << " has no layout";
+  engine::Assets::SetRoot({});
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The equipment detail: equip and unequip against the other hand, lock and decompose, refining
+// with its refusals, and enchanting.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/PanelManager.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/MainController.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "game/screens/ZhuangbeiList.hpp"
+#include "game/screens/ZhuangbeiMessage.hpp"
+#include "support/GameHarness.hpp"
+
+namespace {
+
+using game::ZhuangbeiData;
+using game::ZhuangbeiMessage;
+
+class ZhuangbeiMessageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game_.Step(0.5);
+    ASSERT_TRUE(game_.Click("StartPanel/StartBtn").ok);
+    game_.Step(0.5);
+    ASSERT_TRUE(game_.Click("WeaponPanel/ZEnterBtn").ok);
+    game_.Step(0.5);
+    record().zhuangbeiList.clear();
+  }
+  game::MainData& record() { return *game::MainController::Instance->mainData; }
+
+  ZhuangbeiData& Add(int type, int star = 3, std::string id = "") {
+    ZhuangbeiData item;
+    item.name = "Good_" + std::to_string(type == 0 ? 1 : type) + "_1";
+    item.type = type;
+    item.star = star;
+    item.level = 10;
+    item.isNew = false;
+    item.shuxing[1] = 5;
+    item.id = id.empty() ? "id" + std::to_string(record().zhuangbeiList.size()) : id;
+    record().zhuangbeiList.push_back(item);
+    return record().zhuangbeiList.back();
+  }
+  ZhuangbeiMessage* Open(const ZhuangbeiData& item) {
+    auto data = std::make_shared<game::ZhuangbeiMessageData>();
+    data->zb_id = item.id;
+    data->isAdd = game::ZhuangbeiList::IsWorn(item.id);
+    return engine::PanelManager::Open<ZhuangbeiMessage>(data);
+  }
+  void Press(engine::Button* button) { ASSERT_TRUE(button->Click()); }
+  std::string Toast() { return game_.Text("TipMessage/TipText"); }
+
+  test::GameHarness game_;
+};
+
+TEST_F(ZhuangbeiMessageTest, EquipsIntoTheTypesSlotWithTheOtherHandsToast) {
+  struct Case {
+    int type, otherType, slot;
+    const char* toast;
+    bool resonance;
+  };
+  for (Case c : {Case{3, 5, 0, "武器共鸣", true}, Case{3, 6, 0, "武器未共鸣", false}, Case{5, -1, 1, "武器共鸣", false},
+                 Case{6, 4, 1, "主武器未共鸣", false}, Case{0, 1, 1, "武器共鸣", true}, Case{2, 6, 0, "武器共鸣", true},
+                 Case{8, -1, 2, "", false}}) {
+    SCOPED_TRACE(c.type);
+    record().zhuangbeiList.clear();
+    record().zhuangbeiAdd.assign(6, "");
+    int otherSlot = ZhuangbeiMessage::WornSlot(c.type) == 0 ? 1 : 0;
+    if (c.otherType >= 0) record().zhuangbeiAdd[otherSlot] = Add(c.otherType, 3, "other").id;
+    ZhuangbeiData& item = Add(c.type, 6, "new");
+    game_.Step(2);  // any earlier toast closes
+    ZhuangbeiMessage* screen = Open(item);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->YesBtnName->text, "装备");
+    Press(screen->YesBtn);
+    EXPECT_EQ(record().zhuangbeiAdd[c.slot], "new");
+    EXPECT_EQ(Toast(), c.toast);
+    EXPECT_EQ(game::MainController::Instance->zbActivate, c.resonance);
+    EXPECT_TRUE(game::ZhuangbeiList::FindItem("new")->isLock);
+    game_.Step(0.1);
+  }
+}
+
+TEST_F(ZhuangbeiMessageTest, UnequipKeepsTheLockAndDecomposeWaitsForUnlocking) {
+  ZhuangbeiData& item = Add(8, 5);
+  item.fumo = {40, 30, 25, 0};
+  Press(Open(item)->YesBtn);
+  game_.Step(0.1);
+  ZhuangbeiMessage* screen = Open(*game::ZhuangbeiList::FindItem(item.id));
+  EXPECT_EQ(screen->YesBtnName->text, "卸下");
+  Press(screen->NoBtn);
+  EXPECT_EQ(Toast(), "锁定中无法分解");
+  Press(screen->ZLockBtn);
+  Press(screen->NoBtn);
+  EXPECT_EQ(Toast(), "装备中无法分解");
+  Press(screen->YesBtn);
+  EXPECT_EQ(record().zhuangbeiAdd[2], "");
+  game_.Step(0.1);
+  screen = Open(*game::ZhuangbeiList::FindItem("id0"));
+  Press(screen->NoBtn);
+  EXPECT_FALSE(screen->dialog.Dialog->activeSelf()) << "unequipping left it unlocked";
+}
+
+TEST_F(ZhuangbeiMessageTest, DecomposePaysByStarsAndEnchantTotal) {
+  struct Case {
+    int star, fumo, coin, gem;
+  };
+  for (Case c : {Case{2, 0, 200, 0}, Case{3, 45, 400, 0}, Case{4, 30, 400, 0}, Case{5, 30, 400, 1}, Case{5, 95, 400, 4}}) {
+    SCOPED_TRACE(c.star * 1000 + c.fumo);
+    ZhuangbeiData item;
+    item.star = c.star;
+    item.level = 12;
+    item.fumo = {c.fumo, 0, 0, 0};
+    ZhuangbeiMessage::Yield y = ZhuangbeiMessage::DecomposeYield(item);
+    EXPECT_EQ(y.coin, c.coin);
+    EXPECT_EQ(y.exp, 12);
+    EXPECT_EQ(y.gem, c.gem);
+  }
+  ZhuangbeiData& item = Add(7, 5);
+  item.fumo = {95, 0, 0, 0};
+  int coin = record().coin, gem = record().gem;
+  ZhuangbeiMessage* screen = Open(item);
+  Press(screen->NoBtn);
+  Press(screen->dialog.DialogYesBtn);
+  EXPECT_TRUE(record().zhuangbeiList.empty());
+  EXPECT_EQ(record().coin, coin + 400);
+  EXPECT_EQ(record().gem, gem + 4);
+  EXPECT_EQ(Toast(), "分解获得:金币+400 钻石+4");
+}
+
+TEST_F(ZhuangbeiMessageTest, RefineRefusalsSpendNoStone) {
+  struct Case {
+    int kind;
+    const char* need;
+    int star, level, heroLevel;
+    const char* toast;
+  };
+  for (Case c : {Case{2, "敏捷10", 3, 10, 1, "不能低于装备等级"}, Case{3, "无", 10, 10, 1, "装备已经满星"},
+                 Case{4, "无", 3, 999, 1000, "已经满级"}, Case{4, "无", 3, 15, 10, "不能超过冒险等级5级"}}) {
+    SCOPED_TRACE(c.toast);
+    record().zhuangbeiList.clear();
+    record().hs.assign(6, 1);
+    record().level = c.heroLevel;
+    ZhuangbeiData& item = Add(3, c.star);
+    item.need = c.need;
+    item.level = c.level;
+    ZhuangbeiMessage* screen = Open(item);
+    Press(screen->HS[c.kind]);
+    Press(screen->XiLianStartBtn);
+    EXPECT_EQ(Toast(), c.toast);
+    EXPECT_EQ(record().hs[c.kind], 1);
+    engine::PanelManager::Close<ZhuangbeiMessage>();
+  }
+  record().hs.assign(6, 0);
+  ZhuangbeiMessage* screen = Open(Add(3));
+  Press(screen->XiLianStartBtn);
+  EXPECT_EQ(Toast(), "魂石不足");
+}
+
+TEST_F(ZhuangbeiMessageTest, RefineKindsChangeTheItem) {
+  record().hs.assign(6, 5);
+  record().level = 40;
+  ZhuangbeiData& added = Add(3, 3);
+  added.need = "敏捷40";
+  added.level = 38;
+  added.shuxing[2] = -2;
+  added.tzType = -1;
+  std::string id = added.id;
+  auto item = [&] { return game::ZhuangbeiList::FindItem(id); };
+  ZhuangbeiMessage* screen = Open(*item());
+  Press(screen->HS[1]);
+  Press(screen->XiLianSaveBtn);  // no roll yet: nothing to write
+  EXPECT_EQ(item()->tzType, -1);
+  Press(screen->HS[2]);
+  Press(screen->XiLianStartBtn);
+  EXPECT_EQ(item()->need, "敏捷38");
+  Press(screen->XiLianStartBtn);
+  EXPECT_EQ(Toast(), "不能低于装备等级");
+  Press(screen->HS[3]);
+  Press(screen->XiLianStartBtn);
+  EXPECT_EQ(item()->star, 4);
+  EXPECT_EQ(item()->shuxing[1], 6);
+  EXPECT_EQ(item()->shuxing[2], -1) << "a negative stat grows as well";
+  EXPECT_EQ(item()->shuxing[3], 0);
+  Press(screen->HS[4]);
+  Press(screen->XiLianStartBtn);
+  EXPECT_EQ(item()->level, 39);
+  Press(screen->HS[0]);
+  Press(screen->XiLianStartBtn);
+  auto before = item()->shuxing;
+  Press(screen->XiLianSaveBtn);
+  Press(screen->XiLianSaveBtn);
+  int changed = 0;
+  for (size_t j = 0; j < before.size(); ++j) changed += item()->shuxing[j] != before[j];
+  EXPECT_LE(changed, 1) << "a roll is applied once";
+  EXPECT_EQ(record().hs, (std::vector<int32_t>{4, 5, 4, 4, 4, 5}));
+  Press(screen->HS[5]);
+  Press(screen->XiLianStartBtn);
+  EXPECT_EQ(item()->name.rfind("Good_3_", 0), 0u);
+  EXPECT_FALSE(engine::PanelManager::IsOpen("ZhuangbeiMessage"));
+}
+
+TEST_F(ZhuangbeiMessageTest, EnchantPricesAndCap) {
+  struct Case {
+    std::vector<int32_t> fumo;
+    int price;
+  };
+  for (const Case& c : {Case{{99, 0, 0, 0}, 25}, Case{{100, 0, 0, 0}, 50}, Case{{100, 100, 100, 0}, 100}}) {
+    ZhuangbeiData item;
+    item.fumo = c.fumo;
+    EXPECT_EQ(ZhuangbeiMessage::FumoPrice(item), c.price);
+  }
+  ZhuangbeiData& item = Add(7);
+  item.fumo = {95, 100, 100, 100};
+  record().gem = 25;
+  ZhuangbeiMessage* screen = Open(item);
+  Press(screen->FumoBtn[0]);
+  EXPECT_EQ(screen->FumoText->text, "消耗100钻石附魔");
+  record().gem = 100;
+  Press(screen->FumoStartBtn);
+  EXPECT_EQ(Toast(), "钻石不足");
+  record().gem = 10'000;
+  for (int i = 0; i < 40 && screen->FumoText->text != "附魔已满"; ++i) Press(screen->FumoStartBtn);
+  EXPECT_EQ(game::ZhuangbeiList::FindItem(item.id)->fumo, (std::vector<int32_t>{100, 100, 100, 100}));
+  int gem = record().gem;
+  Press(screen->FumoStartBtn);
+  EXPECT_EQ(record().gem, gem) << "a full item is not enchanted";
+}
+
+}  // namespace

@@ -68,7 +68,13 @@ void MainController::SaveData() {
   if (mainData) JsonFileSystem::SaveByJson(*mainData, kSaveFile);
 }
 
-int64_t MainController::GetTimeStamp(const engine::DateTime& date) { return engine::Clock::SecondsSinceEpoch(date); }
+// The fraction of a second is cut off toward zero, also before 1970 (where flooring would give a second less).
+int64_t MainController::GetTimeStamp(const engine::DateTime& date) {
+  engine::DateTime whole = date;
+  whole.millisecond = 0;
+  int64_t seconds = engine::Clock::SecondsSinceEpoch(whole);
+  return seconds < 0 && date.millisecond > 0 ? seconds + 1 : seconds;
+}
 
 void MainController::CloseShowMapExcept(engine::GameObject* map) {
   if (!shoMapList) shoMapList = std::make_unique<std::vector<engine::Ref<engine::GameObject>>>();

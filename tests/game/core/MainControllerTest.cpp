@@ -167,7 +167,24 @@ TEST_F(MainControllerTest, FirstScreensAndBattleFieldAreUp) {
   for (const char* name : {"ObjectPool", "PlayerGenerator", "MonsterGenerator", "UIRoot"})
     EXPECT_NE(engine::GameObject::Find(name), nullptr) << name;
   EXPECT_TRUE(engine::PanelManager::IsOpen("HitPanel"));
-  EXPECT_TRUE(engine::PanelManager::IsOpen("StartPanel"));
+  game::StartPanel* title = engine::PanelManager::Get<game::StartPanel>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_NE(title->StartBtn, nullptr);  // the title screen itself, with its start button
+}
+
+// Whole seconds from 1970 as plain calendar values; the fraction is cut off toward zero on both sides.
+TEST(MainControllerTimeStampTest, CountsWholeSecondsTowardZero) {
+  const struct {
+    DateTime date;
+    int64_t seconds;
+  } cases[] = {
+      {{1970, 1, 1, 0, 0, 0, 0}, 0},
+      {{2026, 12, 26, 2, 0, 0, 999}, 1798250400},
+      {{1969, 12, 31, 23, 59, 59, 500}, 0},
+      {{1969, 12, 31, 23, 59, 58, 0}, -2},
+      {{1969, 12, 31, 23, 59, 58, 1}, -1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MainController::GetTimeStamp(c.date), c.seconds) << c.seconds;
 }
 
 // Opening one recorded screen closes the others that were recorded.

@@ -6,6 +6,7 @@
 #include "game/content/BattleTemplates.hpp"
 #include "game/content/BagTemplates.hpp"
 #include "game/content/ContentArt.hpp"
+#include "game/content/ContentMaterials.hpp"
 #include "game/content/ContentSounds.hpp"
 #include "game/content/HeroTemplates.hpp"
 #include "game/content/MapTemplates.hpp"
@@ -15,6 +16,7 @@ namespace game {
 
 void Boot() {
   ContentArt::Install();
+  ContentMaterials::Install();
   ContentSounds::Install();
   BagTemplates::Install();
   HeroTemplates::Install();

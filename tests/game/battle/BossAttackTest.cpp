@@ -1,0 +1,104 @@
+#include <cmath>
+
+#include "BattleFixture.hpp"
+#include "game/battle/HitPanel.hpp"
+#include "game/battle/Monster.hpp"
+
+using engine::GameObject;
+using game::Monster;
+
+namespace battle_test {
+namespace {
+
+class BossAttackTest : public BattleFixture {
+ protected:
+  BossAttackTest() {
+    d().level = 40;  // dodge 0 is below a quarter of the level: every blow lands
+    d().hp = 100000;
+    GameObject* group = GameObject::New("group");
+    GameObject::New("0", &group->transform())->transform().localPosition = {6, 0, 0};
+    GameObject::New("1", &group->transform())->transform().localPosition = {-6, 0, 0};
+    spawner->mapPoints = group;
+    spawner->monsterName1 = "m1";
+    spawner->monsterName2 = "m2";
+    spawner->Begin(0.4f, 1, -1);
+    spawner->StopUpdate();
+    hero->transform().localPosition = {0, 0, 0};
+  }
+  Monster* Boss(float x) {
+    GameObject* boss = spawner->SpawnBoss("m1", {x, 0, 0}, 1, false);
+    return boss->GetComponent<Monster>();
+  }
+  int Regulars() {
+    int n = 0;
+    for (auto& m : pool->monsterPools)
+      if (m && m->activeSelf() && m->name == "m1") ++n;
+    return n;
+  }
+};
+
+TEST_F(BossAttackTest, EachPatternEndsWithOneBlow) {
+  struct Case {
+    const char* what;
+    void (Monster::*pattern)();
+    float seconds;
+    int minions;
+  } cases[] = {
+      {"charge", &Monster::Charge, 1.5f, 0},
+      {"dash", &Monster::Dash, 1.0f, 0},
+      {"swap", &Monster::Swap, 0.1f, 0},
+      {"hop", &Monster::Hop, 0.6f, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Run(0.5f);  // the blow window of the last case is over
+    Monster* boss = Boss(2);
+    int before = d().hp;
+    int regulars = Regulars();
+    (boss->*c.pattern)();
+    Run(c.seconds);
+    EXPECT_LT(d().hp, before);
+    EXPECT_EQ(Regulars() - regulars, c.minions);
+    boss->gameObject().SetActive(false);
+    hero->transform().localPosition = {0, 0, 0};
+  }
+}
+
+TEST_F(BossAttackTest, CycleSkipsAFarHeroAndJumpsBackFromANearOne) {
+  Monster* far = Boss(3.2f);
+  int before = d().hp;
+  Run(5);  // one cycle of 4.5 s: too far, nothing
+  EXPECT_EQ(d().hp, before);
+  far->gameObject().SetActive(false);
+  Monster* near = Boss(0.5f);
+  Run(4.6f);
+  EXPECT_LT(d().hp, before);
+  EXPECT_NEAR(near->transform().position().x, spawner->point1.x, 1e-4);
+}
+
+TEST_F(BossAttackTest, SpeedUpAtActivationKeepsTheShortPeriod) {
+  d().addSpeedTime = 10;
+  Monster* boss = Boss(0.5f);
+  d().addSpeedTime = 0;
+  int before = d().hp;
+  Run(2.3f);
+  EXPECT_LT(d().hp, before);
+  boss->speed = 0;  // a yellow hit: cycles skip
+  boss->transform().localPosition.x = 0.5f;
+  before = d().hp;
+  Run(2.3f);
+  EXPECT_EQ(d().hp, before);
+}
+
+TEST_F(BossAttackTest, BeastHopCallsNoMinions) {
+  mc->mapNumber = 100;
+  Monster* boss = Boss(2);
+  int before = d().hp;
+  boss->Hop();
+  Run(0.6f);
+  EXPECT_LT(d().hp, before);
+  EXPECT_EQ(Regulars(), 0);
+}
+
+}  // namespace
+}  // namespace battle_test

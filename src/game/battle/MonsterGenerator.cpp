@@ -16,6 +16,11 @@ namespace game {
 
 using engine::GameObject;
 
+// A scene torn down without OnDestroy must not leave the static pointing at freed memory.
+MonsterGenerator::~MonsterGenerator() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void MonsterGenerator::Awake() { Instance = this; }
 
 void MonsterGenerator::Start() { Instance = this; }

@@ -27,6 +27,7 @@ class MonsterGenerator : public engine::Component {
   bool isShowBoss = false;
   engine::Ref<engine::GameObject> mboss;  // the beast of a beast run
 
+  ~MonsterGenerator() override;
   void Awake() override;
   void Start() override;
   void Update() override;

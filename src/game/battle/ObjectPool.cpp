@@ -10,6 +10,11 @@ namespace game {
 
 using engine::GameObject;
 
+// A scene torn down without OnDestroy must not leave the static pointing at freed memory.
+ObjectPool::~ObjectPool() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void ObjectPool::Awake() { Instance = this; }
 
 void ObjectPool::OnDestroy() {

@@ -20,6 +20,7 @@ class ObjectPool : public engine::Component {
   PoolList pools, monsterPools, effectPools, textPools, goodPools, spinPools;
   engine::Ref<engine::GameObject> uiContainer;  // parent of pooled objects of the UI layer
 
+  ~ObjectPool() override;
   void Awake() override;
   void OnDestroy() override;
 

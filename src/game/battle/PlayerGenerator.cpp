@@ -5,6 +5,11 @@
 
 namespace game {
 
+// A scene torn down without OnDestroy must not leave the static pointing at freed memory.
+PlayerGenerator::~PlayerGenerator() {
+  if (Instance == this) Instance = nullptr;
+}
+
 void PlayerGenerator::Awake() { Instance = this; }
 
 void PlayerGenerator::Start() { Instance = this; }

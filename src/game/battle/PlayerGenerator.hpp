@@ -19,6 +19,7 @@ class PlayerGenerator : public engine::Component {
   engine::Ref<engine::GameObject> mapPoints;  // group where the hero is placed
   bool start = false;                          // camera follow on
 
+  ~PlayerGenerator() override;
   void Awake() override;
   void Start() override;
   void Update() override;

@@ -67,9 +67,10 @@ TEST_F(WeaponPanelTest, LastChoiceIsMadeAppendedAndTheScreenCloses) {
   }
 }
 
+// The close controls stay unwired; the close button is not even shown, so no dead button invites a press.
 TEST_F(WeaponPanelTest, BackdropAndCloseButtonDoNothing) {
   ASSERT_TRUE(game->Tap(40, 40).ok);
-  ASSERT_TRUE(game->Click("WeaponPanel/ZCloseBtn").ok);
+  EXPECT_FALSE(game->Click("WeaponPanel/ZCloseBtn").ok);
   game->Step(0.05);
   EXPECT_TRUE(PanelManager::IsOpen(WeaponPanel::kName));
   EXPECT_EQ(Record().guideType, 0);

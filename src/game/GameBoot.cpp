@@ -24,7 +24,9 @@ void Boot() {
   MapTemplates::Install();
   engine::Canvas::CreateRoot();
   engine::GameObject* camera = engine::GameObject::New("Main Camera");
-  camera->transform().localPosition = {0, 0, -10};
+  // Framed on the ground of the main map where the title places it, so the title shows the map
+  // drifting; from the hub on, the camera follows the hero.
+  camera->transform().localPosition = {0, 29.5f, -10};
   camera->AddComponent<engine::Camera>();
   engine::GameObject::New("MainController")->AddComponent<MainController>();
 }

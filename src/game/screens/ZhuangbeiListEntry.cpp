@@ -43,14 +43,25 @@ void ZB::SetUp() {
   if (hub && hub->jinengUsePanel) jinengUsePanel = hub->jinengUsePanel->GetComponent<JinengUsePanel>();
   if (const ZhuangbeiData* item = zb_data()) {
     const auto& worn = MainController::Instance->mainData->zhuangbeiAdd;
-    Player* player = PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
-    for (int k = 0; k < static_cast<int>(worn.size()); ++k) {
-      if (worn[k] != item->id) continue;
-      if (jinengUsePanel) jinengUsePanel->UpdateUI(k, icon);
-      if (player) Dress(*player, *item);
-    }
+    for (int k = 0; k < static_cast<int>(worn.size()); ++k)
+      if (worn[k] == item->id && jinengUsePanel) jinengUsePanel->UpdateUI(k, icon);
+    DressWorn();
   }
   if (clickBtn) clickBtn->onClick.AddListener([this] { OnClick(); });
+}
+
+// At a start of the game the bag is first shown before the first floor brings the hero in, so
+// a worn item whose hero is not there yet dresses it on the next frame.
+void ZB::DressWorn() {
+  const ZhuangbeiData* item = zb_data();
+  if (!item || !ZhuangbeiList::IsWorn(item->id)) return;
+  Player* player = PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
+  if (player) {
+    Dress(*player, *item);
+  } else if (!dressLater_) {
+    dressLater_ = true;
+    Invoke(0, [this] { DressWorn(); });
+  }
 }
 
 void ZB::UpdateLabel() {

@@ -39,9 +39,11 @@ class ZB : public engine::Component {
 
  private:
   void SetUp();
+  void DressWorn();
   void OnClick();
 
   bool setUp_ = false;
+  bool dressLater_ = false;  // one deferred try when the hero is not there yet
 };
 
 }  // namespace game

@@ -1,0 +1,98 @@
+// The hub's bag tools: paging bounds, salvage yields (worn items stay), and a sort that hands
+// pooled entries to other items.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/MainController.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "game/screens/ZhuangbeiListEntry.hpp"
+#include "support/GameHarness.hpp"
+
+namespace {
+
+class BagToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game_.Step(0.5);
+    ASSERT_TRUE(game_.Click("StartPanel/StartBtn").ok);
+    game_.Step(0.5);
+    ASSERT_TRUE(game_.Click("WeaponPanel/ZEnterBtn").ok);
+    game_.Step(0.5);
+    record().zhuangbeiList.clear();
+  }
+  game::MainData& record() { return *game::MainController::Instance->mainData; }
+  game::MainPanel& hub() { return *game::MainController::Instance->mainPanel; }
+  game::ZhuangbeiData& Add(int star, int level, std::vector<int32_t> fumo = {0, 0, 0, 0}) {
+    game::ZhuangbeiData item;
+    item.name = "Good_3_2";
+    item.type = 3;
+    item.star = star;
+    item.level = level;
+    item.fumo = fumo;
+    item.id = "id" + std::to_string(record().zhuangbeiList.size());
+    record().zhuangbeiList.push_back(item);
+    return record().zhuangbeiList.back();
+  }
+
+  test::GameHarness game_;
+};
+
+TEST_F(BagToolsTest, PagingStaysBetweenOneAndTen) {
+  auto* list = dynamic_cast<engine::RectTransform*>(hub().zhuangbeiPanel->transform().GetChild(0));
+  ASSERT_TRUE(game_.Click("MainPanel/zhuangbeiUpBtn").ok);
+  EXPECT_EQ(game_.Text("MainPanel/zhuangbeiPointText"), "1");
+  EXPECT_FLOAT_EQ(list->anchoredPosition().y, 2);
+  ASSERT_TRUE(game_.Click("MainPanel/zhuangbeiDownBtn").ok);
+  EXPECT_EQ(game_.Text("MainPanel/zhuangbeiPointText"), "2");
+  for (int i = 0; i < 12; ++i) hub().BagPageDown();
+  EXPECT_EQ(game_.Text("MainPanel/zhuangbeiPointText"), "10");
+  EXPECT_FLOAT_EQ(list->anchoredPosition().y, 10 * 612 - 610);
+}
+
+TEST_F(BagToolsTest, SalvagePaysByStarsAndLeavesLockedHighAndWornItems) {
+  struct Case {
+    int star, level;
+    std::vector<int32_t> fumo;
+    const char* toast;
+  };
+  for (const Case& c : {Case{3, 10, {0, 0, 0, 0}, "分解获得:金币+61经验+11 钻石+0"},
+                        Case{5, 20, {20, 20, 0, 0}, "分解获得:金币+121经验+21 钻石+2"},
+                        Case{2, 4, {0, 0, 0, 0}, "分解获得:金币+9经验+5 钻石+0"}}) {
+    SCOPED_TRACE(c.toast);
+    record().zhuangbeiList.clear();
+    record().zhuangbeiAdd.assign(6, "");
+    Add(c.star, c.level, c.fumo);
+    Add(3, 10).isLock = true;
+    Add(8, 10);
+    record().zhuangbeiAdd[0] = Add(3, 10).id;  // worn and unlocked by hand
+    int coin = record().coin;
+    hub().SalvageBag();
+    EXPECT_EQ(game_.Text("TipMessage/TipText"), c.toast);
+    ASSERT_EQ(record().zhuangbeiList.size(), 3u);
+    EXPECT_EQ(record().zhuangbeiList[0].id, "id1");
+    EXPECT_EQ(record().zhuangbeiList[2].id, "id3");
+    EXPECT_GT(record().coin, coin);
+  }
+}
+
+TEST_F(BagToolsTest, SortedEntriesShowTheirOwnItems) {
+  Add(3, 9).isNew = false;
+  Add(3, 5).isNew = false;
+  hub().RedrawBagList();
+  game_.Step(0.1);
+  hub().SelectSortKey(hub().UpdateDialogLevelBtnBg);
+  hub().SortBag();
+  engine::Transform* contents = hub().zhuangbeiPanel->transform().FindDeep("contents");
+  ASSERT_NE(contents, nullptr);
+  std::vector<std::string> labels;
+  for (engine::Transform* entry : contents->children())
+    if (entry->gameObject().activeSelf()) labels.push_back(entry->gameObject().GetComponent<game::ZB>()->levelText->text);
+  EXPECT_EQ(labels, (std::vector<std::string>{"Lv5", "Lv9"}));
+  EXPECT_EQ(game_.Text("TipMessage/TipText"), "整理完成");
+}
+
+}  // namespace

@@ -118,7 +118,8 @@ void AppHost::SetScript(std::vector<ScriptCommand> commands) {
 }
 
 bool AppHost::Continue() {
-  if (script_) {
+  // The script starts after the first frame, once the components' Start (the game's start-up) has run.
+  if (script_ && Time::frameCount > 0) {
     auto state = script_->Advance();
     if (state == ScriptDriver::State::Failed || state == ScriptDriver::State::Quit) return false;
     // A headless scripted run with no time limit ends with its script.

@@ -19,6 +19,7 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/battle/UIFollow.hpp"
+#include "game/content/HpBarSlider.hpp"
 #include "game/content/SpriteName.hpp"
 #include "game/core/MainData.hpp"
 
@@ -39,23 +40,6 @@ GameObject* With(const std::string& name, engine::Transform* parent) {
 }
 
 engine::RectTransform& Rect(GameObject& object) { return static_cast<engine::RectTransform&>(object.transform()); }
-
-engine::Slider* AddBar(GameObject& root, engine::Vector2 size, float y, const char* fillSprite) {
-  GameObject* bar = engine::UI::NewObject("Slider", &root.transform());
-  Rect(*bar).SetSize(size);
-  Rect(*bar).SetAnchoredPosition({0, y});
-  auto* back = bar->AddComponent<engine::Image>();
-  back->sprite = "ui/bar_bg";
-  back->raycastTarget = false;
-  GameObject* fill = engine::UI::NewObject("Fill", &bar->transform());
-  auto* fillImage = fill->AddComponent<engine::Image>();
-  fillImage->sprite = fillSprite;
-  fillImage->raycastTarget = false;
-  auto* slider = bar->AddComponent<engine::Slider>();
-  slider->fillRect = &Rect(*fill);
-  slider->value = 1;
-  return slider;
-}
 
 }  // namespace
 
@@ -107,7 +91,7 @@ GameObject* BattleTemplates::MakeHpBar(const std::string& name, engine::Transfor
   GameObject* root = engine::UI::NewObject(name, parent);
   Rect(*root).SetSize(boss ? engine::Vector2{160, 20} : engine::Vector2{70, 10});
   auto* follow = root->AddComponent<UIFollow>();
-  follow->hp_slider = AddBar(*root, Rect(*root).sizeDelta, boss ? 110 : 60, "ui/bar_hp");
+  follow->hp_slider = AddHpSlider(*root, Rect(*root).sizeDelta, boss ? 110 : 60, "ui/bar_hp");
   if (boss) {
     GameObject* light = engine::UI::NewObject("light", &root->transform());
     Rect(*light).SetSize({24, 24});

@@ -17,6 +17,7 @@
 #include "game/battle/UIFollow.hpp"
 #include "game/content/EffectTemplates.hpp"
 #include "game/content/ItemTemplates.hpp"
+#include "game/content/HpBarSlider.hpp"
 
 namespace game {
 
@@ -111,21 +112,7 @@ GameObject* HeroTemplates::MakeHpBar(const std::string& name, engine::Transform*
   GameObject* root = engine::UI::NewObject(name, parent);
   static_cast<engine::RectTransform&>(root->transform()).SetSize({90, 14});
   auto* follow = root->AddComponent<UIFollow>();
-  GameObject* bar = engine::UI::NewObject("Slider", &root->transform());
-  auto& rect = static_cast<engine::RectTransform&>(bar->transform());
-  rect.SetSize({90, 14});
-  rect.SetAnchoredPosition({0, 70});  // over the hero's head
-  auto* back = bar->AddComponent<engine::Image>();
-  back->sprite = "ui/bar_bg";
-  back->raycastTarget = false;
-  GameObject* fill = engine::UI::NewObject("Fill", &bar->transform());
-  auto* fillImage = fill->AddComponent<engine::Image>();
-  fillImage->sprite = "ui/bar_hp";
-  fillImage->raycastTarget = false;
-  auto* slider = bar->AddComponent<engine::Slider>();
-  slider->fillRect = static_cast<engine::RectTransform*>(&fill->transform());
-  slider->value = 1;
-  follow->hp_slider = slider;
+  follow->hp_slider = AddHpSlider(*root, {90, 14}, 70, "ui/bar_hp");  // over the hero's head
   return root;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/io/Clock.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/io/Settings.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "game/battle/HitPanel.hpp"
 #include "game/core/JsonFileSystem.hpp"
@@ -224,6 +225,7 @@ TEST_F(MainControllerTest, WorldPointsMapOntoTheCanvas) {
   test::GameHarness game(Options());
   game.Step(0.1);
   MainController& mc = *MainController::Instance;
+  engine::Camera::main()->transform().localPosition = {0, 0, -10};
   // The camera shows 10 world units over the canvas's 1920 units: 192 canvas units per world unit.
   const struct {
     engine::Vector3 world, ui;

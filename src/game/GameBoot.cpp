@@ -27,7 +27,7 @@ void Boot() {
   // Framed on the ground of the main map where the title places it, so the title shows the map
   // drifting; from the hub on, the camera follows the hero.
   camera->transform().localPosition = {0, 29.5f, -10};
-  camera->AddComponent<engine::Camera>();
+  camera->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Hex(0x1A1C2C);  // dungeon dark
   engine::GameObject::New("MainController")->AddComponent<MainController>();
 }
 

@@ -128,8 +128,9 @@ void Player::Weapon2(int level) {
     shot->transform().localEulerZ = 135;
     shots::Show(*shot, {hero.x - 0.1f * f, hero.y, hero.z});
     engine::Tween move = Tweens::LocalMoveX(shot->transform(), hero.x - 4.2f * f, 2);
-    move.SetEase(Ease::Linear).SetSpeedBased().SetDelay(i * 0.2f);
-    OutAndBack(move, *shot);
+    // Swords fly out and back without turning round.
+    move.SetEase(Ease::Linear).SetSpeedBased().SetDelay(i * 0.2f).SetLoops(2, LoopType::Yoyo);
+    shots::HideOnComplete(move, *shot);
   }
 }
 

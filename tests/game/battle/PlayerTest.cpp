@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/tween/TweenManager.hpp"
 #include "game/battle/EffectController.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/Player.hpp"
@@ -33,6 +34,7 @@ namespace {
 class PlayerTest : public ::testing::Test {
  protected:
   PlayerTest() {
+    engine.AddSystem(&tweens);
     game::HeroTemplates::Install();
     pool = GameObject::New("ObjectPool")->AddComponent<ObjectPool>();
     GameObject* controller = GameObject::New("MainController");
@@ -74,6 +76,7 @@ class PlayerTest : public ::testing::Test {
   }
 
   engine::Engine engine;
+  engine::TweenManager tweens;
   ObjectPool* pool = nullptr;
   MainController* mc = nullptr;
   game::PlayerGenerator* generator = nullptr;
@@ -131,6 +134,32 @@ TEST_F(PlayerTest, PatternsByFamilyStarsAndFacing) {
     }
     EXPECT_NEAR(shots[0]->transform().localPosition.x, 2 + c.startDx, 1e-4) << c.pattern;
     EXPECT_NEAR(shots[0]->transform().localPosition.y, 1 + c.startDy, 1e-4) << c.pattern;
+  }
+}
+
+// Daggers, hammers and the gas wall turn half round at the end of each leg; swords do not.
+TEST_F(PlayerTest, OutAndBackShotsTurnOnlyWhereTheyShould) {
+  using Fire = std::function<void(Player&)>;
+  const struct {
+    const char* pattern;
+    Fire fire;
+    float afterFirstLeg;  // seconds: the first shot is on its way back
+    float turn;
+  } cases[] = {
+      {"Weapon1", [](Player& p) { p.Weapon1(4); }, 1.6f, 180},
+      {"Weapon1_Change", [](Player& p) { p.Weapon1_Change(4); }, 1.6f, 180},
+      {"Weapon2", [](Player& p) { p.Weapon2(4); }, 2.3f, 0},
+      {"GasWall", [](Player& p) { p.GasWall(17); }, 8.7f, 180},
+  };
+  for (const auto& c : cases) {
+    pool->ClearAll("effectPools");
+    hero->transform().localScale.x = 1;
+    c.fire(*hero);
+    GameObject* first = Active(pool->effectPools).at(0);
+    const float before = first->transform().localEulerZ;
+    engine.Step(c.afterFirstLeg);
+    ASSERT_TRUE(first->activeSelf()) << c.pattern;
+    EXPECT_NEAR(first->transform().localEulerZ - before, c.turn, 1e-3) << c.pattern;
   }
 }
 

@@ -98,6 +98,8 @@ void ZhuangbeiList::Select(engine::GameObject& entry) {
   click->SetActive(true);
   click->transform().SetParent(&entry.transform(), false);
   click->transform().localPosition = {0, 0, 0};
+  // The highlight may come from an entry of another page, drawn off with that entry.
+  ApplyPageWindow();
 }
 
 }  // namespace game

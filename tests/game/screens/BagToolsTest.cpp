@@ -1,15 +1,19 @@
-// The hub's bag tools: paging bounds, salvage yields (worn items stay), and a sort that hands
-// pooled entries to other items.
+// The hub's bag tools: paging bounds and the highlight across pages, salvage yields (worn items
+// stay), and a sort that hands pooled entries to other items.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/PanelManager.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
+#include "game/screens/ZhuangbeiList.hpp"
 #include "game/screens/ZhuangbeiListEntry.hpp"
+#include "game/screens/ZhuangbeiMessage.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {
@@ -51,6 +55,24 @@ TEST_F(BagToolsTest, PagingStaysBetweenOneAndTen) {
   for (int i = 0; i < 12; ++i) hub().BagPageDown();
   EXPECT_EQ(game_.Text("MainPanel/zhuangbeiPointText"), "10");
   EXPECT_FLOAT_EQ(list->anchoredPosition().y, 10 * 612 - 610);
+}
+
+TEST_F(BagToolsTest, HighlightFollowsAClickOnAnotherPage) {
+  for (int i = 0; i < 30; ++i) Add(3, 1);
+  hub().RedrawBagList();
+  game_.Step(0.1);
+  engine::Transform* contents = hub().zhuangbeiPanel->transform().FindDeep("contents");
+  auto click = [&](int entry) {
+    ASSERT_TRUE(contents->GetChild(entry)->gameObject().GetComponent<engine::Button>()->Click());
+    engine::PanelManager::Close<game::ZhuangbeiMessage>();
+    game_.Step(0.1);
+  };
+  click(0);
+  hub().BagPageDown();
+  click(25);
+  engine::GameObject* highlight = hub().zhuangbeiPanel->GetComponent<game::ZhuangbeiList>()->click;
+  EXPECT_TRUE(highlight->activeInHierarchy());
+  for (engine::Graphic* g : highlight->GetComponentsInChildren<engine::Graphic>(true)) EXPECT_TRUE(g->enabled());
 }
 
 TEST_F(BagToolsTest, SalvagePaysByStarsAndLeavesLockedHighAndWornItems) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/ui/PanelManager.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/battle/Map.hpp"
 #include "game/battle/MonsterGenerator.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PlayerGenerator.hpp"
@@ -65,6 +67,58 @@ TEST(MainDungeonFloorTest, RegularsThenBossThenNoticeThenNextFloor) {
   for (int n : controller->mainData->tjNumber) kinds += n > 0 ? 1 : 0;
   for (int n : controller->mainData->tjLevel) kinds += n > 0 ? 1 : 0;
   EXPECT_GE(kinds, 2) << "the handbook counts kills of the floor's kinds";
+}
+
+// Floor changes: the floor never drops below 1, floors cycle through 31 spawn-point groups even
+// when the map holds more, the templates wrap at 198, and a return from a run keeps the floor.
+TEST(MainDungeonFloorTest, FloorChangesPickFloorGroupTemplatesAndStoryLine) {
+  test::GameHarness game;
+  game.Step(1);
+  MainController* controller = MainController::Instance;
+  ASSERT_NE(controller, nullptr);
+  controller->mainData->guideType = 1;
+  ASSERT_TRUE(game.Click("StartPanel/StartBtn").ok);
+  game.Step(4);
+  game::MainPanel* hub = controller->mainPanel.get();
+  ASSERT_NE(hub, nullptr);
+  auto& groups = hub->data()->MapController->playerPointList;
+  ASSERT_EQ(groups.size(), 31u);
+  groups.emplace_back(engine::GameObject::New("31"));  // a map with a spare group
+
+  const struct {
+    int mode, floor, number, newFloor;
+    size_t group;
+    const char *name1, *name2, *story;
+  } cases[] = {
+      {-1, 10, -15, 1, 1, "m1", "m2", "主线地牢1层"},
+      {-1, 30, 1, 31, 0, "m31", "m32", "主线地牢31层"},
+      {-1, 32, 0, 32, 1, "m32", "m33", nullptr},
+      {-1, 198, 0, 198, 12, "m0", "m1", nullptr},
+      {-1, 197, 0, 197, 11, "m197", "m198", nullptr},
+      {101, 12, 5, 12, 12, "m12", "m13", "回到地牢"},
+  };
+  for (const auto& c : cases) {
+    game.Step(3.5);  // the last story line has gone
+    controller->mapNumber = c.mode;
+    controller->mainData->gameLevel = c.floor;
+    hub->GameLevelAdd(c.number, 0);
+    EXPECT_EQ(controller->mapNumber, -1) << c.floor;
+    EXPECT_EQ(controller->mainData->gameLevel, c.newFloor) << c.floor;
+    EXPECT_EQ(game::MonsterGenerator::Instance->mapPoints.get(), groups[c.group].get()) << c.floor;
+    EXPECT_EQ(game::PlayerGenerator::Instance->mapPoints.get(), groups[c.group].get()) << c.floor;
+    EXPECT_EQ(game::MonsterGenerator::Instance->monsterName1, c.name1) << c.floor;
+    EXPECT_EQ(game::MonsterGenerator::Instance->monsterName2, c.name2) << c.floor;
+    EXPECT_EQ(hub->StoryMenu->activeSelf(), c.story != nullptr) << c.floor;
+    game.Step(2.1);
+    if (c.story) {
+      EXPECT_EQ(hub->storyText->text, c.story) << c.floor;
+    }
+  }
+
+  const int64_t passed = controller->mainData->taskNumber[11];
+  hub->GameLevelAdd(1, 3);
+  EXPECT_EQ(controller->mainData->taskNumber[11], passed + 1) << "a notice through the floor change counts";
+  EXPECT_EQ(game.Text("LevelEnd/MessageText"), "击败Boss 进入下层");
 }
 
 }  // namespace

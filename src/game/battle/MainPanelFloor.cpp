@@ -22,6 +22,8 @@ namespace game {
 
 namespace {
 
+constexpr int kFloorGroups = 31;
+
 std::string RunEndMessage(int mode) {
   if (mode >= 10 && mode <= 13) return "秘境完成 回到地牢";
   if (mode >= 100 && mode <= 103) return "异兽封印 回到地牢";
@@ -68,11 +70,13 @@ void MainPanel::InitPlayer(int number) {
   }
   UpdateGameLevel();
   Map* map = data()->MapController.get();
-  if (!map || map->playerPointList.empty()) {
-    engine::Log::Error("MainPanel: the main dungeon map has no spawn-point groups");
+  // The floors cycle through 31 groups, whatever else the map holds.
+  const size_t index = static_cast<size_t>(d.gameLevel % kFloorGroups);
+  if (!map || map->playerPointList.size() <= index) {
+    engine::Log::Error("MainPanel: the main dungeon map has no spawn-point group {}", index);
     return;
   }
-  engine::GameObject* group = map->playerPointList[d.gameLevel % map->playerPointList.size()].get();
+  engine::GameObject* group = map->playerPointList[index].get();
   if (PlayerGenerator* heroes = PlayerGenerator::Instance) {
     heroes->mapPoints = group;
     heroes->Begin();

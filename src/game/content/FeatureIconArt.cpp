@@ -170,6 +170,18 @@ void Talent(PixelCanvas& c) {  // a flame
   c.FillEllipse(8, 11, 2.5f, 3, f.light);
 }
 
+void Chest(PixelCanvas& c) {  // a treasure chest with a gold lock
+  const Ramp& w = R(RampId::Wood);
+  const Ramp& g = R(RampId::Gold);
+  c.FillRect(2, 5, 12, 9, w.mid);
+  c.FillRect(2, 5, 12, 3, w.light);
+  c.Line(2, 8, 13, 8, w.dark);
+  c.FillRect(2, 5, 1, 9, g.mid);
+  c.FillRect(13, 5, 1, 9, g.mid);
+  c.FillRect(7, 7, 2, 3, g.light);
+  c.Set(7, 9, Palette::kOutline);
+}
+
 void Ad(PixelCanvas& c) {  // a play button on a screen
   c.FillRect(1, 3, 14, 10, R(RampId::Shadow).dark);
   c.FrameRect(1, 3, 14, 10, R(RampId::Steel).mid);
@@ -181,18 +193,20 @@ struct Entry {
   std::string_view name;
   Drawer draw;
 };
-constexpr std::array<Entry, 20> kDrawn{{{"shop", Shop},       {"wheel", Wheel},   {"signin", SignIn},   {"tasks", Tasks},
+constexpr std::array<Entry, 21> kDrawn{{{"shop", Shop},       {"wheel", Wheel},   {"signin", SignIn},   {"tasks", Tasks},
                                         {"pets", Pets},       {"handbook", Handbook}, {"map", Map},     {"realm", Realm},
                                         {"tower", Tower},     {"settings", Settings}, {"offline", Offline}, {"beast", Beast},
                                         {"blessing", Blessing}, {"gift", Gift},   {"time", Time},       {"user", User},
-                                        {"floor", Floor},     {"attr", Attr},     {"talent", Talent},   {"ad", Ad}}};
+                                        {"floor", Floor},     {"attr", Attr},     {"talent", Talent},   {"ad", Ad},
+                                        {"chest", Chest}}};
 
 }  // namespace
 
 std::span<const std::string_view> FeatureIconArt::Names() {
-  static constexpr std::array<std::string_view, 22> kNames{
+  static constexpr std::array<std::string_view, 23> kNames{
       "shop",  "wheel",   "signin",   "tasks", "pets", "handbook", "map",  "realm",  "tower", "settings", "offline",
-      "beast", "blessing", "gift",    "time",  "user", "floor",    "attr", "potion", "equip", "talent",   "ad"};
+      "beast", "blessing", "gift",    "time",  "user", "floor",    "attr", "potion", "equip", "talent",   "ad",
+      "chest"};
   return kNames;
 }
 

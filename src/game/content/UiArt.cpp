@@ -79,6 +79,18 @@ PixelImage Slot(int quality) {
   return c.Take(16);
 }
 
+// Selection highlight: a bright gold frame with a clear centre, laid over a cell without hiding it.
+PixelImage Select() {
+  const Ramp& g = R(RampId::Gold);
+  PixelCanvas c(kSlice, kSlice);
+  c.FrameRect(0, 0, kSlice, kSlice, Palette::kOutline);
+  c.FrameRect(1, 1, kSlice - 2, kSlice - 2, g.light);
+  c.FrameRect(2, 2, kSlice - 4, kSlice - 4, g.mid);
+  c.FrameRect(3, 3, kSlice - 6, kSlice - 6, Palette::kOutline);
+  for (auto [x, y] : {std::pair{0, 0}, {kSlice - 1, 0}, {0, kSlice - 1}, {kSlice - 1, kSlice - 1}}) c.Set(x, y, Palette::kClear);
+  return c.Take(16);
+}
+
 PixelImage Bar(std::string_view kind) {
   PixelCanvas c(24, 8);
   Box(c, 24, 8, R(RampId::Shadow).dark);
@@ -247,7 +259,7 @@ std::span<const std::string_view> UiArt::FeatureIcons() { return FeatureIconArt:
 int UiArt::NineSliceBorder(std::string_view name) {
   if (name.starts_with("ui/bar_")) return Draw(name) ? 3 : 0;
   for (std::string_view sliced : {"ui/panel", "ui/panel_dark", "ui/button", "ui/button_green", "ui/button_red",
-                                  "ui/button_blue", "ui/tab", "ui/tab_on", "ui/slot"})
+                                  "ui/button_blue", "ui/tab", "ui/tab_on", "ui/slot", "ui/select"})
     if (name == sliced) return 6;
   auto q = SpriteName::PrefixedNumber(name, "ui/slot_q");
   return q && *q < kQualities ? 6 : 0;
@@ -263,6 +275,7 @@ std::optional<PixelImage> UiArt::Draw(std::string_view name) {
   if (n == "button_blue") return Button(R(RampId::Ice));
   if (n == "tab" || n == "tab_on") return Tab(n == "tab_on");
   if (n == "slot") return Slot(-1);
+  if (n == "select") return Select();
   if (auto q = SpriteName::PrefixedNumber(n, "slot_q")) return *q < kQualities ? std::optional{Slot(*q)} : std::nullopt;
   if (n == "bar_bg" || n == "bar_hp" || n == "bar_exp" || n == "bar_mp") return Bar(n.substr(4));
   if (n == "star" || n == "star_empty") {

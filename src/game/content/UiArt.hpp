@@ -1,6 +1,7 @@
 // Interface sprites, "ui/<name>":
 //   9-slice, 24 x 24 with a uniform 6 px border: panel (parchment in a wood frame), panel_dark,
-//     button (wood), button_green, button_red, button_blue, tab, tab_on, slot, slot_q0..slot_q6
+//     button (wood), button_green, button_red, button_blue, tab, tab_on, slot, select (a gold
+//     highlight frame with a clear centre), slot_q0..slot_q6
 //     (quality frames grey, green, blue, purple, gold, red, gold-red);
 //   9-slice bars, 24 x 8 with a 3 px border: bar_bg, bar_hp, bar_exp, bar_mp;
 //   16 x 16 icons: star, star_empty, lock, coin, diamond, power, close, arrow_left, arrow_right,

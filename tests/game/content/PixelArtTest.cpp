@@ -45,13 +45,13 @@ std::vector<std::string> GameSpriteNames() {
   for (int k = 1; k <= 8; ++k) names.push_back(N("pet/", k));
   for (const char* ui : {"panel", "panel_dark", "button", "button_green", "button_red", "button_blue", "tab", "tab_on",
                          "bar_bg", "bar_hp", "bar_exp", "bar_mp", "slot", "star", "star_empty", "lock", "reddot", "coin",
-                         "diamond", "power", "close", "arrow_left", "arrow_right", "title", "white"})
+                         "diamond", "power", "close", "arrow_left", "arrow_right", "title", "white", "select"})
     names.push_back(std::string("ui/") + ui);
   for (int q = 0; q < 7; ++q) names.push_back(N("ui/slot_q", q));
   for (int e = 0; e < 29; ++e) names.push_back(N("ui/effect", e));
   for (const char* icon : {"shop", "wheel", "signin", "tasks", "pets", "handbook", "map", "realm", "tower", "settings",
                            "offline", "beast", "blessing", "gift", "time", "user", "floor", "attr", "potion", "equip",
-                           "talent", "ad"})
+                           "talent", "ad", "chest"})
     names.push_back(std::string("ui/icon_") + icon);
   return names;
 }
@@ -180,7 +180,7 @@ TEST(PixelArt, EachMapHasItsOwnTilesAndTheme) {
 TEST(PixelArt, NineSliceSpritesHaveUniformBorders) {
   const std::pair<const char*, int> sliced[] = {{"ui/panel", 6}, {"ui/panel_dark", 6}, {"ui/button", 6},
                                                 {"ui/button_blue", 6}, {"ui/tab_on", 6}, {"ui/slot", 6},
-                                                {"ui/slot_q3", 6}, {"ui/bar_bg", 3}, {"ui/bar_exp", 3}};
+                                                {"ui/slot_q3", 6}, {"ui/select", 6}, {"ui/bar_bg", 3}, {"ui/bar_exp", 3}};
   for (auto [name, border] : sliced) {
     ASSERT_EQ(PixelArt::NineSliceBorder(name), border) << name;
     PixelImage image = Art(name);
@@ -196,6 +196,14 @@ TEST(PixelArt, NineSliceSpritesHaveUniformBorders) {
         }
   }
   for (const char* plain : {"ui/star", "ui/title", "m3", "ui/slot_q9"}) EXPECT_EQ(PixelArt::NineSliceBorder(plain), 0) << plain;
+}
+
+// The selection highlight is laid over a cell: inside its border it must let the cell show.
+TEST(PixelArt, SelectionFrameIsClearInside) {
+  PixelImage image = Art("ui/select");
+  int border = PixelArt::NineSliceBorder("ui/select");
+  for (int y = border; y < image.height - border; ++y)
+    for (int x = border; x < image.width - border; ++x) EXPECT_EQ(image.At(x, y) >> 24, 0u) << x << "," << y;
 }
 
 TEST(PixelArt, InstalledAsTheSpriteLibrarysProvider) {

@@ -12,7 +12,8 @@ namespace game {
 class ZhuangbeiList : public engine::Component {
  public:
   static constexpr int kColumns = 6;
-  static constexpr int kRowsPerPage = 4;
+  // Ten pages of 30 hold the whole bag (it takes items while it holds 280 or fewer).
+  static constexpr int kRowsPerPage = 5;
   static constexpr float kPageHeight = 612;  // how far one page moves the list
   static constexpr float kCellWidth = 145;
   static constexpr float kCellHeight = kPageHeight / kRowsPerPage;

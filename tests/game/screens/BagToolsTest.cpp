@@ -58,7 +58,8 @@ TEST_F(BagToolsTest, PagingStaysBetweenOneAndTen) {
 }
 
 TEST_F(BagToolsTest, HighlightFollowsAClickOnAnotherPage) {
-  for (int i = 0; i < 30; ++i) Add(3, 1);
+  constexpr int kPerPage = game::ZhuangbeiList::kColumns * game::ZhuangbeiList::kRowsPerPage;
+  for (int i = 0; i < kPerPage + 10; ++i) Add(3, 1);
   hub().RedrawBagList();
   game_.Step(0.1);
   engine::Transform* contents = hub().zhuangbeiPanel->transform().FindDeep("contents");
@@ -69,10 +70,26 @@ TEST_F(BagToolsTest, HighlightFollowsAClickOnAnotherPage) {
   };
   click(0);
   hub().BagPageDown();
-  click(25);
+  click(kPerPage + 5);
   engine::GameObject* highlight = hub().zhuangbeiPanel->GetComponent<game::ZhuangbeiList>()->click;
   EXPECT_TRUE(highlight->activeInHierarchy());
   for (engine::Graphic* g : highlight->GetComponentsInChildren<engine::Graphic>(true)) EXPECT_TRUE(g->enabled());
+}
+
+// The bag takes items while it holds 280 or fewer, so it can hold 281: the last page must show the last one.
+TEST_F(BagToolsTest, TheFullestBagFitsInTenPages) {
+  for (int i = 0; i < 281; ++i) Add(3, 1);
+  hub().RedrawBagList();
+  for (int i = 0; i < 9; ++i) hub().BagPageDown();
+  game_.Step(0.1);
+  engine::Transform* contents = hub().zhuangbeiPanel->transform().FindDeep("contents");
+  engine::GameObject* last = nullptr;
+  for (engine::Transform* child : contents->children())
+    if (auto* entry = child->gameObject().GetComponent<game::ZB>(); entry && entry->zb_id == "id280")
+      last = &child->gameObject();
+  ASSERT_NE(last, nullptr);
+  ASSERT_TRUE(last->activeInHierarchy());
+  for (engine::Graphic* g : last->GetComponentsInChildren<engine::Graphic>(true)) EXPECT_TRUE(g->enabled());
 }
 
 TEST_F(BagToolsTest, SalvagePaysByStarsAndLeavesLockedHighAndWornItems) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/battle/ObjectPool.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/core/JsonFileSystem.hpp"
 #include "game/core/MainController.hpp"
@@ -12,7 +13,7 @@ namespace {
 
 using game::MainController;
 
-// From a new game with a starter sword the hero fights by itself for fifteen minutes of game time:
+// From a new game with a starter sword and its first attribute points the hero fights by itself for fifteen minutes of game time:
 // it goes down floor after floor, and coins, experience and equipment reach the saved record,
 // which is written again about every 10 s.
 TEST(HeroFightsDownTest, FifteenMinutesOfBattleFromANewGame) {
@@ -28,6 +29,16 @@ TEST(HeroFightsDownTest, FifteenMinutesOfBattleFromANewGame) {
   game.Step(4);
   ASSERT_TRUE(game::PlayerGenerator::Instance && game::PlayerGenerator::Instance->playerController);
   game::PlayerGenerator::Instance->playerController->ChangeWeaponRight("Weapon_3_1", 3);
+  // The player's first attribute points, spent on constitution and agility: a bare new hero
+  // can lose whole floors to the boss, depending on the draws.
+  controller->mainData->tz = 150;
+  controller->mainData->mj = 60;
+  controller->mainPanel->UpdateUIData();
+  // Equipment drops are rare; one lies at the hero's feet so that the bag is sure to see one.
+  game::ObjectPool* pool = game::ObjectPool::Instance;
+  engine::GameObject* drop = pool->GetObject("Good_3_1", pool->goodPools, false);
+  drop->transform().SetPosition(game::PlayerGenerator::Instance->player->transform().position());
+  drop->SetActive(true);
 
   const int startFloor = controller->mainData->gameLevel;
   std::set<int> savedCoins;

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.hpp"
 
+#include <utility>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -77,6 +79,8 @@ std::vector<Vector2> EventSystem::TakeTaps() {
   return out;
 }
 
+int EventSystem::TakeUIPresses() { return std::exchange(uiPresses_, 0); }
+
 void EventSystem::Press(Vector2 at) {
   // A second press without a release (a lost pointer-up) drops the first one.
   if (auto* old = pressed_.get()) old->pressed_ = false;
@@ -89,6 +93,7 @@ void EventSystem::Press(Vector2 at) {
     taps_.push_back(at);
     return;
   }
+  ++uiPresses_;
   Focus(HandlerOf<InputField>(hit));
   Button* button = HandlerOf<Button>(hit);
   if (!button || !button->interactable) return;

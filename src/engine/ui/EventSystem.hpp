@@ -36,7 +36,10 @@ class EventSystem : public EngineSystem {
 
   void Input() override;
   // Taps nobody took during the frame are dropped.
-  void EndFrame() override { taps_.clear(); }
+  void EndFrame() override {
+    taps_.clear();
+    uiPresses_ = 0;
+  }
 
   // The topmost raycast target under a screen point: later siblings and children draw over
   // earlier ones and parents, later canvases over earlier ones; inactive objects, disabled or
@@ -46,6 +49,8 @@ class EventSystem : public EngineSystem {
   bool IsPointerOverUI(float x, float y) const;
   // Screen points of this frame's presses that hit no UI; taking them empties the list.
   std::vector<Vector2> TakeTaps();
+  // How many of this frame's presses hit the UI; taking them resets the count.
+  int TakeUIPresses();
   bool PointerHeld() const { return held_; }
   Vector2 pointerPosition() const { return position_; }
 
@@ -68,6 +73,7 @@ class EventSystem : public EngineSystem {
 
   std::vector<Event> queue_;
   std::vector<Vector2> taps_;
+  int uiPresses_ = 0;
   Ref<Button> pressed_;
   Ref<InputField> focused_;
   Vector2 position_{};

@@ -73,7 +73,12 @@ void Player::SkillClick() {
   }
   engine::EventSystem* events = engine::EventSystem::Current();
   if (!events) return;
-  // Presses that hit the UI never reach this list: the mouse and touches arrive the same way.
+  // A press on the UI only clicks; presses that miss it reach the battle field as taps. The mouse
+  // and touches arrive the same way.
+  if (events->TakeUIPresses() > 0) {
+    ShowTime = 0;
+    engine::Audio::Current().PlayEffect(kClickSound);
+  }
   for (const engine::Vector2& screen : events->TakeTaps()) {
     ShowTime = 0;
     if (auto point = FieldPoint(screen)) TapAt(*point);

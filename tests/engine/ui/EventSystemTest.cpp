@@ -136,7 +136,7 @@ TEST_F(EventSystemTest, NotInteractableButtonSwallowsThePress) {
   EXPECT_TRUE(events.TakeTaps().empty());
 }
 
-TEST_F(EventSystemTest, PressesOutsideTheUiBecomeTapsForOneFrame) {
+TEST_F(EventSystemTest, PressesOutsideTheUiBecomeTapsForOneFrameAndOnItAreCounted) {
   MakeButton("Front", {0, 0}, {200, 200}, front);
   events.PointerDown(10, 20);
   events.PointerUp(10, 20);
@@ -148,6 +148,8 @@ TEST_F(EventSystemTest, PressesOutsideTheUiBecomeTapsForOneFrame) {
   EXPECT_EQ(taps[0], (Vector2{10, 20}));
   EXPECT_TRUE(events.TakeTaps().empty());
   EXPECT_EQ(front, 1);
+  EXPECT_EQ(events.TakeUIPresses(), 1) << "the press on the button is counted as a UI press";
+  EXPECT_EQ(events.TakeUIPresses(), 0);
 
   Tap(30, 40);  // nobody takes it during the frame
   engine.Step(1 / 60.0);

@@ -11,6 +11,14 @@
 #include "engine/core/Time.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "engine/audio/Audio.hpp"
+#include "engine/audio/RecordingAudioBackend.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UI.hpp"
+#include "game/content/ContentSounds.hpp"
 #include "game/battle/EffectController.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/Player.hpp"
@@ -380,6 +388,28 @@ TEST_F(PlayerTest, TapsWhileAnEffectLivesAreIgnoredAndTheTenthBursts) {
   hero->ClickNumber = 0;
   hero->TapAt({5, 1, 0});
   EXPECT_EQ(hero->ClickNumber, 0);
+}
+
+// A press on the UI is no tap: it only clicks and resets the hint's clock.
+TEST_F(PlayerTest, APressOnTheUiClicksWithoutATap) {
+  engine::EventSystem events;
+  engine::Audio audio;
+  engine::RecordingAudioBackend sound;
+  audio.SetBackend(&sound);
+  game::ContentSounds::Install();
+  GameObject* cover = engine::UI::NewObject("Cover", &engine::Canvas::Root().transform());
+  static_cast<engine::RectTransform&>(cover->transform()).SetSize({1080, 1920});
+  cover->AddComponent<engine::Image>();
+  d().utility = 3;
+  hero->ShowTime = 5;
+  const engine::Vector2 centre = engine::Canvas::CanvasToScreen({0, 0});
+  events.PointerDown(centre.x, centre.y);
+  events.PointerUp(centre.x, centre.y);
+  events.Input();
+  hero->SkillClick();
+  EXPECT_EQ(hero->ShowTime, 0);
+  EXPECT_EQ(hero->ComboClick, 0);
+  EXPECT_EQ(sound.calls(), (std::vector<std::string>{"effect resources://Music/click2"}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/content/SpriteName.hpp"
 #include "game/core/MainController.hpp"
@@ -11,26 +10,12 @@
 namespace game {
 
 void ShopList::OnEnable() {
-  if (!setUp_) {
-    setUp_ = true;
-    engine::Transform* list = transform().Find("contents");
-    engine::Transform* highlight = transform().Find("click");
-    content = list ? &list->gameObject() : nullptr;
-    click = highlight ? &highlight->gameObject() : nullptr;
+  if (BindOnce()) {
     MainController::Instance->shopPanel = this;
     UpdateUI();
-    for (engine::Transform* cell : content ? content->transform().children() : std::vector<engine::Transform*>{})
-      if (auto* button = cell->gameObject().GetComponent<engine::Button>())
-        button->onClick.AddListener([this, cell] {
-          if (click) {
-            click->SetActive(true);
-            click->transform().SetParent(cell, false);
-            click->transform().localPosition = {0, 0, 0};
-          }
-          NotAvailable("ShopMessage");
-        });
+    WireCells([](engine::GameObject&) { NotAvailable("ShopMessage"); });
   }
-  if (click) click->SetActive(false);
+  HideHighlight();
 }
 
 void ShopList::UpdateUI() {

@@ -1,15 +1,12 @@
 // The talent list on the skills page: one cell per talent with its lock or level; a click opens
 // the talent screen for that talent.
 #pragma once
-#include "engine/core/Component.hpp"
-#include "engine/core/GameObject.hpp"
+#include "game/screens/CellList.hpp"
 
 namespace game {
 
-class SkillList : public engine::Component {
+class SkillList : public CellList {
  public:
-  engine::GameObject* content = nullptr;  // child "contents": cell b is named b
-  engine::GameObject* click = nullptr;    // child "click"
   engine::GameObject* skillUsePanel = nullptr;
 
   void OnEnable() override;
@@ -18,9 +15,7 @@ class SkillList : public engine::Component {
 
  private:
   void SetUp();
-  void OnClick(engine::GameObject& cell, int number);
 
-  bool setUp_ = false;
 };
 
 }  // namespace game

@@ -1,16 +1,14 @@
 // Runs the built executable headless, as a player's script or CI would.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/RunExecutable.hpp"
 
 namespace fs = std::filesystem;
 
@@ -45,21 +43,8 @@ class DriverTest : public ::testing::Test {
   Outcome Run(std::vector<std::string> args) {
     args.insert(args.begin(), {IDLE_BINARY, "--data-dir", (dir_ / "data").string(), "--settings",
                                (dir_ / "settings.json").string()});
-    pid_t pid = fork();
-    if (pid == 0) {
-      int out = ::open((dir_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      int err = ::open((dir_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, 1);
-      dup2(err, 2);
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "stdout"), ReadFile(dir_ / "stderr")};
+    int status = test::RunExecutable(std::move(args), dir_ / "stdout", dir_ / "stderr");
+    return {status, ReadFile(dir_ / "stdout"), ReadFile(dir_ / "stderr")};
   }
 
   fs::path Script(const std::string& text) {

@@ -1,10 +1,6 @@
 // A new player through the executable: title, starter weapon, the hub's battle field, and the save.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +11,7 @@
 #include "engine/io/Files.hpp"
 #include "engine/io/Settings.hpp"
 #include "game/core/JsonFileSystem.hpp"
+#include "support/RunExecutable.hpp"
 
 namespace fs = std::filesystem;
 
@@ -55,21 +52,7 @@ class TitleToHubTest : public ::testing::Test {
     std::vector<std::string> args = {IDLE_BINARY, "--headless", "--seed", "7", "--data-dir", (dir_ / "data").string(),
                                      "--settings", (dir_ / "settings.json").string(), "--script",
                                      (dir_ / "script.txt").string()};
-    pid_t pid = fork();
-    if (pid == 0) {
-      int out = ::open((dir_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      int err = ::open((dir_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, 1);
-      dup2(err, 2);
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test::RunExecutable(std::move(args), dir_ / "stdout", dir_ / "stderr");
   }
 
   // The save file as the game reads it, with the same settings.

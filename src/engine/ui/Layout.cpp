@@ -40,11 +40,11 @@ class Builder {
   T Value(const json& obj, const char* key, T fallback, const std::string& where);
 
   void Rect(const json& rect, RectTransform& rt, const std::string& where);
-  void AddImage(const json& spec, GameObject& go, const std::string& where);
-  void AddText(const json& spec, GameObject& go, const std::string& where);
-  void AddButton(const json& spec, GameObject& go, const std::string& where);
-  void AddSlider(const json& spec, GameObject& go, const std::string& where);
-  void AddInput(const json& spec, GameObject& go, const std::string& where);
+  void AddImage(const json& props, GameObject& go, const std::string& where);
+  void AddText(const json& props, GameObject& go, const std::string& where);
+  void AddButton(const json& props, GameObject& go, const std::string& where);
+  void AddSlider(const json& props, GameObject& go, const std::string& where);
+  void AddInput(const json& props, GameObject& go, const std::string& where);
 };
 
 void Builder::CheckKeys(const json& obj, const std::set<std::string>& allowed, const std::string& where) {
@@ -89,26 +89,26 @@ void Builder::Rect(const json& rect, RectTransform& rt, const std::string& where
   rt.SetAnchoredPosition(Vec(rect, "pos", {0, 0}, where));
 }
 
-void Builder::AddImage(const json& spec, GameObject& go, const std::string& where) {
-  CheckKeys(spec, {"sprite", "color", "fill", "fillMethod", "fillOrigin", "raycast", "preserveAspect"}, where + " image");
+void Builder::AddImage(const json& props, GameObject& go, const std::string& where) {
+  CheckKeys(props, {"sprite", "color", "fill", "fillMethod", "fillOrigin", "raycast", "preserveAspect"}, where + " image");
   static const std::map<std::string, Image::FillMethod> kMethods = {{"none", Image::FillMethod::None},
                                                                     {"horizontal", Image::FillMethod::Horizontal},
                                                                     {"vertical", Image::FillMethod::Vertical},
                                                                     {"radial360", Image::FillMethod::Radial360}};
-  auto method = kMethods.find(Value<std::string>(spec, "fillMethod", "none", where));
+  auto method = kMethods.find(Value<std::string>(props, "fillMethod", "none", where));
   if (method == kMethods.end()) Fail(where, "unknown fillMethod");
   auto* image = go.AddComponent<Image>();
-  image->sprite = Value<std::string>(spec, "sprite", "", where);
-  image->color = Colour(spec, "color", Color::white(), where);
-  image->fillAmount = Value<float>(spec, "fill", 1.f, where);
+  image->sprite = Value<std::string>(props, "sprite", "", where);
+  image->color = Colour(props, "color", Color::white(), where);
+  image->fillAmount = Value<float>(props, "fill", 1.f, where);
   image->fillMethod = method->second;
-  image->fillOrigin = Value<int>(spec, "fillOrigin", 0, where);
-  image->raycastTarget = Value<bool>(spec, "raycast", true, where);
-  image->preserveAspect = Value<bool>(spec, "preserveAspect", false, where);
+  image->fillOrigin = Value<int>(props, "fillOrigin", 0, where);
+  image->raycastTarget = Value<bool>(props, "raycast", true, where);
+  image->preserveAspect = Value<bool>(props, "preserveAspect", false, where);
 }
 
-void Builder::AddText(const json& spec, GameObject& go, const std::string& where) {
-  CheckKeys(spec, {"text", "size", "color", "align", "rich", "wrap", "raycast"}, where + " text");
+void Builder::AddText(const json& props, GameObject& go, const std::string& where) {
+  CheckKeys(props, {"text", "size", "color", "align", "rich", "wrap", "raycast"}, where + " text");
   static const std::map<std::string, TextAnchor> kAlign = {
       {"upperLeft", TextAnchor::UpperLeft},   {"upperCenter", TextAnchor::UpperCenter},
       {"upperRight", TextAnchor::UpperRight}, {"middleLeft", TextAnchor::MiddleLeft},
@@ -116,37 +116,37 @@ void Builder::AddText(const json& spec, GameObject& go, const std::string& where
       {"middleCenter", TextAnchor::MiddleCenter}, {"middleRight", TextAnchor::MiddleRight},
       {"right", TextAnchor::MiddleRight},     {"lowerLeft", TextAnchor::LowerLeft},
       {"lowerCenter", TextAnchor::LowerCenter}, {"lowerRight", TextAnchor::LowerRight}};
-  auto align = kAlign.find(Value<std::string>(spec, "align", "center", where));
+  auto align = kAlign.find(Value<std::string>(props, "align", "center", where));
   if (align == kAlign.end()) Fail(where, "unknown align");
   auto* text = go.AddComponent<Text>();
-  text->text = Value<std::string>(spec, "text", "", where);
-  text->fontSize = Value<int>(spec, "size", 36, where);
-  text->color = Colour(spec, "color", Color::white(), where);
+  text->text = Value<std::string>(props, "text", "", where);
+  text->fontSize = Value<int>(props, "size", 36, where);
+  text->color = Colour(props, "color", Color::white(), where);
   text->alignment = align->second;
-  text->richText = Value<bool>(spec, "rich", true, where);
-  text->wrap = Value<bool>(spec, "wrap", true, where);
-  text->raycastTarget = Value<bool>(spec, "raycast", false, where);
+  text->richText = Value<bool>(props, "rich", true, where);
+  text->wrap = Value<bool>(props, "wrap", true, where);
+  text->raycastTarget = Value<bool>(props, "raycast", false, where);
 }
 
-void Builder::AddButton(const json& spec, GameObject& go, const std::string& where) {
-  CheckKeys(spec, {"interactable"}, where + " button");
-  go.AddComponent<Button>()->interactable = Value<bool>(spec, "interactable", true, where);
+void Builder::AddButton(const json& props, GameObject& go, const std::string& where) {
+  CheckKeys(props, {"interactable"}, where + " button");
+  go.AddComponent<Button>()->interactable = Value<bool>(props, "interactable", true, where);
 }
 
-void Builder::AddSlider(const json& spec, GameObject& go, const std::string& where) {
-  CheckKeys(spec, {"min", "max", "value"}, where + " slider");
+void Builder::AddSlider(const json& props, GameObject& go, const std::string& where) {
+  CheckKeys(props, {"min", "max", "value"}, where + " slider");
   auto* slider = go.AddComponent<Slider>();
-  slider->minValue = Value<float>(spec, "min", 0.f, where);
-  slider->maxValue = Value<float>(spec, "max", 1.f, where);
-  slider->value = Value<float>(spec, "value", slider->minValue, where);
+  slider->minValue = Value<float>(props, "min", 0.f, where);
+  slider->maxValue = Value<float>(props, "max", 1.f, where);
+  slider->value = Value<float>(props, "value", slider->minValue, where);
 }
 
-void Builder::AddInput(const json& spec, GameObject& go, const std::string& where) {
-  CheckKeys(spec, {"text", "placeholder", "limit"}, where + " input");
+void Builder::AddInput(const json& props, GameObject& go, const std::string& where) {
+  CheckKeys(props, {"text", "placeholder", "limit"}, where + " input");
   auto* input = go.AddComponent<InputField>();
-  input->placeholder = Value<std::string>(spec, "placeholder", "", where);
-  input->characterLimit = Value<int>(spec, "limit", 0, where);
-  input->text = Value<std::string>(spec, "text", "", where);
+  input->placeholder = Value<std::string>(props, "placeholder", "", where);
+  input->characterLimit = Value<int>(props, "limit", 0, where);
+  input->text = Value<std::string>(props, "text", "", where);
 }
 
 GameObject* Builder::Node(const json& node, Transform* parent, const std::string& where) {

@@ -32,12 +32,12 @@ void AddCollider(GameObject& parent, const char* name, engine::Vector2 centre, e
   box->AddComponent<engine::BoxCollider2D>()->size = size;
 }
 
-void BuildGround(const MapTemplates::MapSpec& spec, GameObject& root) {
+void BuildGround(const MapTemplates::MapPlan& plan, GameObject& root) {
   GameObject* ground = GameObject::New("Ground", &root.transform());
   auto* tiles = ground->AddComponent<engine::Tilemap>();
-  const std::string floor = "tile/floor" + std::to_string(spec.theme);
-  const std::string wall = "tile/wall" + std::to_string(spec.theme);
-  for (const auto& s : spec.ground) {
+  const std::string floor = "tile/floor" + std::to_string(plan.theme);
+  const std::string wall = "tile/wall" + std::to_string(plan.theme);
+  for (const auto& s : plan.ground) {
     for (int x = s.from; x <= s.to; ++x) {
       tiles->SetTile({x, s.at, 0}, floor);
       tiles->SetTile({x, s.at - 1, 0}, wall);
@@ -45,18 +45,18 @@ void BuildGround(const MapTemplates::MapSpec& spec, GameObject& root) {
     float width = static_cast<float>(s.to - s.from + 1);
     AddCollider(*ground, "GroundBox", {s.from + width / 2, s.at + 0.5f}, {width, 1});
   }
-  for (const auto& w : spec.walls) {
+  for (const auto& w : plan.walls) {
     for (int y = w.from; y <= w.to; ++y) tiles->SetTile({w.at, y, 0}, wall);
     float height = static_cast<float>(w.to - w.from + 1);
     AddCollider(*ground, "WallBox", {w.at + 0.5f, w.from + height / 2}, {1, height});
   }
 }
 
-void BuildGroups(const MapTemplates::MapSpec& spec, GameObject& root) {
+void BuildGroups(const MapTemplates::MapPlan& plan, GameObject& root) {
   auto* map = root.AddComponent<Map>();
   GameObject* points = GameObject::New("PlayerPoints", &root.transform());
-  for (size_t i = 0; i < spec.groups.size(); ++i) {
-    const auto& g = spec.groups[i];
+  for (size_t i = 0; i < plan.groups.size(); ++i) {
+    const auto& g = plan.groups[i];
     GameObject* group = GameObject::New(std::to_string(i), &points->transform());
     group->transform().localPosition = g.at;
     GameObject::New("0", &group->transform())->transform().localPosition = g.point0;
@@ -73,28 +73,28 @@ const std::vector<MapTemplates::Need>& MapTemplates::Maps() {
   return kMaps;
 }
 
-std::optional<MapTemplates::MapSpec> MapTemplates::Parse(const std::string& name, const std::string& text,
+std::optional<MapTemplates::MapPlan> MapTemplates::Parse(const std::string& name, const std::string& text,
                                                           std::string& error) {
   try {
     json doc = json::parse(text);
-    MapSpec spec;
-    spec.name = name;
-    spec.theme = doc.value("theme", 0);
-    spec.ground = Strips(doc.at("ground"));
-    spec.walls = Strips(doc.value("walls", json::array()));
+    MapPlan plan;
+    plan.name = name;
+    plan.theme = doc.value("theme", 0);
+    plan.ground = Strips(doc.at("ground"));
+    plan.walls = Strips(doc.value("walls", json::array()));
     for (const auto& g : doc.at("groups"))
-      spec.groups.push_back({Point(g.at("at")), Point(g.at("point0")), Point(g.at("point1"))});
-    return spec;
+      plan.groups.push_back({Point(g.at("at")), Point(g.at("point0")), Point(g.at("point1"))});
+    return plan;
   } catch (const json::exception& e) {
     error = e.what();
     return std::nullopt;
   }
 }
 
-GameObject* MapTemplates::Build(const MapSpec& spec, engine::Transform* parent) {
-  GameObject* root = GameObject::New(spec.name, parent);
-  BuildGround(spec, *root);
-  BuildGroups(spec, *root);
+GameObject* MapTemplates::Build(const MapPlan& plan, engine::Transform* parent) {
+  GameObject* root = GameObject::New(plan.name, parent);
+  BuildGround(plan, *root);
+  BuildGroups(plan, *root);
   return root;
 }
 
@@ -104,19 +104,19 @@ bool MapTemplates::Install() {
     const std::string file = std::string("maps/") + need.name + ".json";
     std::string error;
     auto text = engine::Assets::ReadText(file, error);
-    auto spec = text ? Parse(need.name, *text, error) : std::nullopt;
-    if (!spec) {
+    auto plan = text ? Parse(need.name, *text, error) : std::nullopt;
+    if (!plan) {
       engine::Log::Error("content: map {} cannot be loaded: {}", file, error);
       ok = false;
       continue;
     }
-    if (spec->groups.size() < need.groups) {
-      engine::Log::Error("content: map {} has {} spawn-point groups, the game reads {}", file, spec->groups.size(),
+    if (plan->groups.size() < need.groups) {
+      engine::Log::Error("content: map {} has {} spawn-point groups, the game reads {}", file, plan->groups.size(),
                          need.groups);
       ok = false;
     }
-    engine::Resources::Register(need.name, [spec = *spec](const std::string&, engine::Transform* parent) {
-      return Build(spec, parent);
+    engine::Resources::Register(need.name, [plan = *plan](const std::string&, engine::Transform* parent) {
+      return Build(plan, parent);
     });
   }
   return ok;

@@ -26,7 +26,7 @@ class MapTemplates {
     engine::Vector3 point0{};  // child 0, relative to the group
     engine::Vector3 point1{};  // child 1, relative to the group
   };
-  struct MapSpec {
+  struct MapPlan {
     std::string name;
     int theme = 0;
     std::vector<Strip> ground, walls;
@@ -45,9 +45,9 @@ class MapTemplates {
   static bool Install();
 
   // Parses one map file's text; nothing (with the reason in error) when it is malformed.
-  static std::optional<MapSpec> Parse(const std::string& name, const std::string& text, std::string& error);
+  static std::optional<MapPlan> Parse(const std::string& name, const std::string& text, std::string& error);
   // Builds the map object with its Map component.
-  static engine::GameObject* Build(const MapSpec& spec, engine::Transform* parent);
+  static engine::GameObject* Build(const MapPlan& plan, engine::Transform* parent);
 };
 
 }  // namespace game

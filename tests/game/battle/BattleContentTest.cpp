@@ -32,9 +32,9 @@ TEST(BattleContentTest, ShortOrDamagedMapIsReported) {
   std::string error;
   EXPECT_FALSE(MapTemplates::Parse("MainMap", "{\"ground\": [", error));
   EXPECT_FALSE(error.empty());
-  auto spec = MapTemplates::Parse("MainMap", R"({"ground": [], "groups": []})", error);
-  ASSERT_TRUE(spec);
-  EXPECT_TRUE(spec->groups.empty());
+  auto plan = MapTemplates::Parse("MainMap", R"({"ground": [], "groups": []})", error);
+  ASSERT_TRUE(plan);
+  EXPECT_TRUE(plan->groups.empty());
 }
 
 TEST(BattleContentTest, MonsterNamesHaveTemplatesAndHandbookSlots) {

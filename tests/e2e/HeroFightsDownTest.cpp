@@ -7,6 +7,7 @@
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/core/JsonFileSystem.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/MainData.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "support/GameHarness.hpp"
 
@@ -65,6 +66,11 @@ TEST_F(HeroFightsDownTest, FifteenMinutesOfBattleFromANewGame) {
   EXPECT_GT(saved->exp + (saved->level - 1) * 200, 0);
   EXPECT_GE(saved->zhuangbeiList.size(), 2u) << "equipment collected into the bag beside the starter sword";
   EXPECT_GT(savedCoins.size(), 30u) << "the record is saved again and again as the coins grow";
+  const game::MainData fresh;
+  int kinds = 0;
+  for (size_t n = 0; n < saved->tjNumber.size(); ++n)
+    if (saved->tjNumber[n] > 0 || saved->tjLevel[n] > fresh.tjLevel[n]) ++kinds;
+  EXPECT_GE(kinds, 3) << "the handbook counts kills of several monster kinds";
 }
 
 }  // namespace

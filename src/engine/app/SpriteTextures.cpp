@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/render/Material.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 
 namespace engine {
@@ -43,6 +44,11 @@ SpriteTextures::Entry SpriteTextures::Get(std::string_view sprite, Look look) {
   e.image = sprite.empty() ? nullptr : SpriteLibrary::Get(sprite);
   if (e.image) e.texture = Make(*e.image, look);
   return cache_[key] = e;
+}
+
+SpriteTextures::Look SpriteTextures::LookOf(const Material* m) {
+  bool grey = m && (m->name.find("Grey") != std::string::npos || m->GetFloat("_Grey") > 0);
+  return grey ? Look::Grey : Look::Normal;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Material;
 struct SpriteImage;
 
 class SpriteTextures {
@@ -28,6 +29,8 @@ class SpriteTextures {
 
   // Null texture for a name the SpriteLibrary does not know.
   Entry Get(std::string_view sprite, Look look = Look::Normal);
+  // The look a material asks for: grey when its name holds "Grey" or its "_Grey" is positive.
+  static Look LookOf(const Material* material);
 
  private:
   SDL_Texture* Make(const SpriteImage& image, Look look);

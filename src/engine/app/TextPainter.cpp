@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/app/FontLibrary.hpp"
+#include "engine/app/SdlColor.hpp"
 
 namespace engine {
 namespace {
@@ -18,8 +19,6 @@ float Offset(TextPainter::Align a, float room) {
   if (a == TextPainter::Align::End) return room;
   return 0;
 }
-
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
@@ -69,8 +68,9 @@ void TextPainter::Draw(const std::vector<TextRun>& runs, const Box& box, const S
       if (piece.text.empty()) continue;
       const Cached& c = Line(piece.text, style.pixelSize);
       if (!c.texture) continue;
-      SDL_SetTextureColorMod(c.texture, Byte(piece.color.r), Byte(piece.color.g), Byte(piece.color.b));
-      SDL_SetTextureAlphaMod(c.texture, Byte(piece.color.a * style.alpha));
+      Color tint = piece.color;
+      tint.a *= style.alpha;
+      SdlColor::Tint(c.texture, SdlColor::Of(tint));
       SDL_Rect dst{static_cast<int>(std::round(left + piece.x)), static_cast<int>(y), c.width, c.height};
       SDL_RenderCopy(renderer_, c.texture, nullptr, &dst);
     }

@@ -7,10 +7,10 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/app/SdlColor.hpp"
 #include "engine/app/SpriteTextures.hpp"
 #include "engine/app/TextPainter.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/render/Material.hpp"
 #include "engine/render/SpriteImage.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -22,15 +22,7 @@
 namespace engine {
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
-
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-bool IsGrey(const Material* m) {
-  return m && (m->name.find("Grey") != std::string::npos || m->GetFloat("_Grey") > 0);
-}
 
 // A part of a rect or texture in fractions from its bottom-left: u0..u1 x v0..v1.
 struct Span {
@@ -170,8 +162,7 @@ void CopyCells(SDL_Renderer* r, const SpriteTextures::Entry& entry, const UiPain
   SDL_Rect clip{x0, y0, static_cast<int>(std::lround(keep.x + keep.w)) - x0, static_cast<int>(std::lround(keep.y + keep.h)) - y0};
   if (clipped && !SDL_IntersectRect(&clip, &oldClip, &clip)) return;
   SDL_RenderSetClipRect(r, &clip);
-  SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(entry.texture, c.a);
+  SdlColor::Tint(entry.texture, c);
   float w = static_cast<float>(entry.image->width), h = static_cast<float>(entry.image->height);
   for (const Cell& cell : cells) {
     int sx = static_cast<int>(std::lround(cell.tex.u0 * w)), sy = static_cast<int>(std::lround((1 - cell.tex.v1) * h));
@@ -180,8 +171,7 @@ void CopyCells(SDL_Renderer* r, const SpriteTextures::Entry& entry, const UiPain
     SDL_FRect dst = PixelRect(q, cell.at);
     SDL_RenderCopyF(r, entry.texture, &src, &dst);
   }
-  SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(entry.texture, 255);
+  SdlColor::Tint(entry.texture, {255, 255, 255, 255});
   SDL_RenderSetClipRect(r, clipped ? &oldClip : nullptr);
 }
 
@@ -235,7 +225,7 @@ void UiPainter::DrawImage(const Image& image) {
   if (tint.a <= 0 || image.fill() <= 0) return;
   SpriteTextures::Entry entry;
   if (!image.sprite.empty()) {
-    entry = sprites_.Get(image.sprite, IsGrey(image.material.get()) ? SpriteTextures::Look::Grey : SpriteTextures::Look::Normal);
+    entry = sprites_.Get(image.sprite, SpriteTextures::LookOf(image.material.get()));
     if (!entry.texture) return;  // an unknown sprite draws nothing rather than a block of colour
   }
   Quad q = QuadOf(image.rectTransform());
@@ -246,7 +236,7 @@ void UiPainter::DrawImage(const Image& image) {
     float dv = h > 0 && w / aspect < h ? (1 - w / aspect / h) / 2 : 0;
     q = Quad{{q.At(du, dv), q.At(du, 1 - dv), q.At(1 - du, 1 - dv), q.At(1 - du, dv)}};
   }
-  SDL_Color c = ToSdl(tint);
+  SDL_Color c = SdlColor::Of(tint);
   Mesh mesh;
   if (image.fillMethod == Image::FillMethod::Radial360 && image.fill() < 1) {
     // A fan from the centre, clockwise from the origin side, through enough edge points to follow corners.

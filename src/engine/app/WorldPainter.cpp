@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/app/SdlColor.hpp"
 #include "engine/app/SpriteTextures.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -16,8 +17,6 @@
 
 namespace engine {
 namespace {
-
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
 // Active, enabled components of type T in scene order (parents before children, siblings in order).
 template <class T>
@@ -36,10 +35,6 @@ std::vector<const T*> Collect() {
   return out;
 }
 
-bool IsGrey(const Material* m) {
-  return m && (m->name.find("Grey") != std::string::npos || m->GetFloat("_Grey") > 0);
-}
-
 float Flash(const Material* m) { return m ? std::clamp(m->GetFloat("_FlashAmount"), 0.f, 1.f) : 0.f; }
 
 }  // namespace
@@ -49,8 +44,8 @@ void WorldPainter::Draw(const Letterbox& box) {
   if (!cam) return;
   auto c = cam->transform().position();
   View view{c.x, c.y, box.height / (2 * std::max(cam->orthographicSize, 1e-3f)), float(box.width), float(box.height)};
-  SDL_SetRenderDrawColor(renderer_, Byte(cam->backgroundColor.r), Byte(cam->backgroundColor.g),
-                         Byte(cam->backgroundColor.b), 255);
+  SDL_Color background = SdlColor::Of(cam->backgroundColor);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderFillRect(renderer_, nullptr);
   for (auto* map : Collect<Tilemap>()) DrawTilemap(*map, view);
   auto sprites = Collect<SpriteRenderer>();
@@ -66,7 +61,7 @@ SDL_FPoint WorldPainter::ToPixels(const View& v, float x, float y) const {
 void WorldPainter::DrawSprite(const SpriteRenderer& sr, const View& view) {
   if (sr.sprite.empty() || sr.color.a <= 0) return;
   const Material* m = sr.sharedMaterial().get();
-  auto entry = textures_.Get(sr.sprite, IsGrey(m) ? SpriteTextures::Look::Grey : SpriteTextures::Look::Normal);
+  auto entry = textures_.Get(sr.sprite, SpriteTextures::LookOf(m));
   if (!entry.texture) return;
   const SpriteImage& img = *entry.image;
   const Transform& t = sr.transform();
@@ -84,8 +79,7 @@ void WorldPainter::DrawSprite(const SpriteRenderer& sr, const View& view) {
   double angle = -std::fmod(t.eulerZ(), 360.f);
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   auto draw = [&](SDL_Texture* tex, Color tint) {
-    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+    SdlColor::Tint(tex, SdlColor::Of(tint));
     // The plain copy is much cheaper in the software renderer than the rotating one.
     if (angle == 0 && flip == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, &centre, static_cast<SDL_RendererFlip>(flip));
@@ -106,8 +100,7 @@ void WorldPainter::DrawTilemap(const Tilemap& map, const View& view) {
     Vector3 c = map.GetCellCenterWorld(cell);
     SDL_FPoint p = ToPixels(view, c.x, c.y);
     SDL_FRect dst{p.x - w / 2, p.y - h / 2, w, h};
-    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(entry.texture, 255);
+    SdlColor::Tint(entry.texture, {255, 255, 255, 255});
     SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst);
   }
 }

@@ -182,15 +182,36 @@ Vector2 RadialEdge(float angle) {
   return {0.5f + dx * t, 0.5f + dy * t};
 }
 
-TextPainter::Align Horizontal(TextAnchor a) {
-  int column = static_cast<int>(a) % 3;
-  return column == 0 ? TextPainter::Align::Start : column == 1 ? TextPainter::Align::Center : TextPainter::Align::End;
+// The largest part of the rect, centred, that has the sprite's aspect.
+UiPainter::Quad FitAspect(const UiPainter::Quad& q, const SpriteImage& sprite) {
+  float w = Vector2::Distance(q.corner[0], q.corner[3]), h = Vector2::Distance(q.corner[0], q.corner[1]);
+  float aspect = float(sprite.width) / sprite.height;
+  float du = w > 0 && h * aspect < w ? (1 - h * aspect / w) / 2 : 0;
+  float dv = h > 0 && w / aspect < h ? (1 - w / aspect / h) / 2 : 0;
+  return UiPainter::Quad{{q.At(du, dv), q.At(du, 1 - dv), q.At(1 - du, 1 - dv), q.At(1 - du, dv)}};
 }
 
-TextPainter::Align Vertical(TextAnchor a) {
-  int row = static_cast<int>(a) / 3;
-  return row == 0 ? TextPainter::Align::Start : row == 1 ? TextPainter::Align::Center : TextPainter::Align::End;
+// A fan from the centre, clockwise from the origin side, through enough edge points to follow corners.
+void AddRadialFill(Mesh& mesh, const UiPainter::Quad& q, const Image& image, SDL_Color c) {
+  constexpr float kTau = 2 * std::numbers::pi_v<float>;
+  float start = kTau / 2 - image.fillOrigin * kTau / 4;  // 0 bottom, 1 right, 2 top, 3 left
+  int steps = std::max(2, static_cast<int>(64 * image.fill()));
+  mesh.Add(q.At(0.5f, 0.5f), 0.5f, 0.5f, c);
+  for (int i = 0; i <= steps; ++i) {
+    Vector2 e = RadialEdge(start + kTau * image.fill() * i / steps);
+    mesh.Add(q.At(e.x, e.y), e.x, e.y, c);
+    if (i > 0) mesh.Triangle(0, i, i + 1);
+  }
 }
+
+// Anchors run upper-left to lower-right in rows of three: 0, 1, 2 are start, centre and end.
+TextPainter::Align AlignOf(int step) {
+  return step == 0 ? TextPainter::Align::Start : step == 1 ? TextPainter::Align::Center : TextPainter::Align::End;
+}
+
+TextPainter::Align Horizontal(TextAnchor a) { return AlignOf(static_cast<int>(a) % 3); }
+
+TextPainter::Align Vertical(TextAnchor a) { return AlignOf(static_cast<int>(a) / 3); }
 
 }  // namespace
 
@@ -229,26 +250,11 @@ void UiPainter::DrawImage(const Image& image) {
     if (!entry.texture) return;  // an unknown sprite draws nothing rather than a block of colour
   }
   Quad q = QuadOf(image.rectTransform());
-  if (image.preserveAspect && entry.image) {
-    float w = Vector2::Distance(q.corner[0], q.corner[3]), h = Vector2::Distance(q.corner[0], q.corner[1]);
-    float aspect = float(entry.image->width) / entry.image->height;
-    float du = w > 0 && h * aspect < w ? (1 - h * aspect / w) / 2 : 0;
-    float dv = h > 0 && w / aspect < h ? (1 - w / aspect / h) / 2 : 0;
-    q = Quad{{q.At(du, dv), q.At(du, 1 - dv), q.At(1 - du, 1 - dv), q.At(1 - du, dv)}};
-  }
+  if (image.preserveAspect && entry.image) q = FitAspect(q, *entry.image);
   SDL_Color c = SdlColor::Of(tint);
   Mesh mesh;
   if (image.fillMethod == Image::FillMethod::Radial360 && image.fill() < 1) {
-    // A fan from the centre, clockwise from the origin side, through enough edge points to follow corners.
-    constexpr float kTau = 2 * std::numbers::pi_v<float>;
-    float start = kTau / 2 - image.fillOrigin * kTau / 4;  // 0 bottom, 1 right, 2 top, 3 left
-    int steps = std::max(2, static_cast<int>(64 * image.fill()));
-    mesh.Add(q.At(0.5f, 0.5f), 0.5f, 0.5f, c);
-    for (int i = 0; i <= steps; ++i) {
-      Vector2 e = RadialEdge(start + kTau * image.fill() * i / steps);
-      mesh.Add(q.At(e.x, e.y), e.x, e.y, c);
-      if (i > 0) mesh.Triangle(0, i, i + 1);
-    }
+    AddRadialFill(mesh, q, image, c);
   } else {
     Span fill = LinearFill(image);
     std::vector<Cell> cells = CellsOf(image, entry.image);

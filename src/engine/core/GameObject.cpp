@@ -53,10 +53,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   scene_.RegisterComponent(raw);
   raw->Awake();
-  if (activeInHierarchy_ && raw->enabled_ && !destroyed()) {
-    raw->OnEnable();
-    scene_.QueueStart(raw);
-  }
+  if (activeInHierarchy_ && raw->enabled_ && !destroyed()) Switch(*raw, true);
 }
 
 void GameObject::SetActive(bool active) {
@@ -77,12 +74,7 @@ void GameObject::RefreshHierarchy() {
     for (size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i].get();
       if (!c->enabled_) continue;
-      if (now) {
-        c->OnEnable();
-        scene_.QueueStart(c);
-      } else {
-        c->OnDisable();
-      }
+      Switch(*c, now);
       if (activeInHierarchy_ != now) return;  // a handler flipped us back; its call finished the job
     }
   }
@@ -94,7 +86,10 @@ void GameObject::RefreshHierarchy() {
 void GameObject::SetComponentEnabled(Component& c, bool on) {
   if (c.enabled_ == on) return;
   c.enabled_ = on;
-  if (!activeInHierarchy_) return;
+  if (activeInHierarchy_) Switch(c, on);
+}
+
+void GameObject::Switch(Component& c, bool on) {
   if (on) {
     c.OnEnable();
     scene_.QueueStart(&c);

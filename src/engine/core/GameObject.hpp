@@ -71,6 +71,8 @@ class GameObject {
   void Attach(std::unique_ptr<Component> c);
   void RefreshHierarchy();
   void SetComponentEnabled(Component& c, bool on);
+  // OnEnable (and a queued Start) or OnDisable for a component that goes live or stops.
+  void Switch(Component& c, bool on);
 
   Scene& scene_;
   std::unique_ptr<Transform> transform_;

@@ -76,10 +76,7 @@ void TweenCore::Complete() {
   driver_->Apply(endsBackwards ? 0.f : 1.f);
   finished_ = true;
   killed_ = true;
-  if (onComplete) {
-    auto copy = onComplete;
-    copy();
-  }
+  Call(onComplete);
 }
 
 void TweenCore::Restart() {

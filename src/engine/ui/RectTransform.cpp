@@ -14,9 +14,13 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
 
+Vector2 RectTransform::AnchorRectSize() const {
+  auto* p = parentRect();
+  return p ? Mul(p->size(), anchorMax - anchorMin) : Vector2{};
+}
+
 Rect RectTransform::rect() const {
-  Vector2 parentSize = parentRect() ? parentRect()->size() : Vector2{};
-  Vector2 size = Mul(parentSize, anchorMax - anchorMin) + sizeDelta;
+  Vector2 size = AnchorRectSize() + sizeDelta;
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -48,10 +52,7 @@ void RectTransform::SetPivot(Vector2 p) {
   SetAnchoredPosition(kept);
 }
 
-void RectTransform::SetSize(Vector2 size) {
-  Vector2 parentSize = parentRect() ? parentRect()->size() : Vector2{};
-  sizeDelta = size - Mul(parentSize, anchorMax - anchorMin);
-}
+void RectTransform::SetSize(Vector2 size) { sizeDelta = size - AnchorRectSize(); }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   Rect r = rect();

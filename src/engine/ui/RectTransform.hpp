@@ -48,6 +48,8 @@ class RectTransform : public Transform {
   RectTransform* parentRect() const;
 
  private:
+  // The size of the rect the anchors span in the parent's rect (zero without a parent rect).
+  Vector2 AnchorRectSize() const;
   // The anchor reference point in the parent's local space.
   Vector2 AnchorReference() const;
 };

@@ -1,7 +1,5 @@
 // The hero's weapon projectile patterns, one per weapon family.
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/tween/Tweens.hpp"
 #include "game/battle/Player.hpp"
@@ -17,8 +15,6 @@ using engine::LoopType;
 using engine::Tweens;
 using engine::Vector3;
 
-int Chuantou() { return MainController::Instance ? MainController::Instance->chuantou : 3; }
-
 // Out to the end and back again; the shot turns half round at the end of each leg.
 void OutAndBack(engine::Tween tween, engine::GameObject& shot) {
   engine::Ref<engine::GameObject> ref(&shot);
@@ -27,8 +23,6 @@ void OutAndBack(engine::Tween tween, engine::GameObject& shot) {
   });
   shots::HideOnComplete(tween, shot);
 }
-
-float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.f; }
 
 }  // namespace
 
@@ -89,7 +83,7 @@ void Player::Weapon1(int level) {
   const float f = Facing();
   const Vector3 hero = transform().position();
   for (int i = 0; i < level + 2; ++i) {
-    engine::GameObject* shot = shots::Take(EffectName(), Chuantou());
+    engine::GameObject* shot = shots::Take(EffectName(), shots::Chuantou());
     if (!shot) return;
     const bool even = i % 2 == 0;
     shot->transform().localEulerZ = even ? 225.f : 45.f;
@@ -104,7 +98,7 @@ void Player::Weapon1_Change(int level) {
   const float f = Facing();
   const Vector3 hero = transform().position();
   for (int i = 0; i < level + 2; ++i) {
-    engine::GameObject* shot = shots::Take(EffectName(), Chuantou());
+    engine::GameObject* shot = shots::Take(EffectName(), shots::Chuantou());
     if (!shot) return;
     const bool even = i % 2 == 0;
     // Within the forward throws and within the backward ones the height alternates, high first.
@@ -122,7 +116,7 @@ void Player::Weapon2(int level) {
   const float f = Facing();
   const Vector3 hero = transform().position();
   for (int i = 0; i < std::max(level, 3); ++i) {
-    engine::GameObject* shot = shots::Take(EffectName(), Chuantou());
+    engine::GameObject* shot = shots::Take(EffectName(), shots::Chuantou());
     if (!shot) return;
     shot->transform().localScale = {0.4f, 0.4f, 0.4f};
     shot->transform().localEulerZ = 135;
@@ -143,7 +137,7 @@ void Volleys(Player& hero, int level, int perVolley, const float* lifts) {
   const int volleys = (level + 1) / perVolley;
   for (int v = 0; v < volleys; ++v) {
     for (int j = 0; j < perVolley; ++j) {
-      engine::GameObject* shot = shots::Take(hero.EffectName(), Chuantou() + 2);
+      engine::GameObject* shot = shots::Take(hero.EffectName(), shots::Chuantou() + 2);
       if (!shot) return;
       shot->transform().localScale = {0.35f, 0.35f, 0.35f};
       shot->transform().localEulerZ = f > 0 ? 45.f : 225.f;
@@ -172,14 +166,13 @@ void Player::Weapon4(int level, float, float) {
   const Vector3 hero = transform().localPosition;
   const Vector3 start{hero.x - 0.4f * f, hero.y, hero.z};
   for (int i = 0; i < level; ++i) {
-    engine::GameObject* shot = shots::Take(EffectName(), Chuantou() + 2);
+    engine::GameObject* shot = shots::Take(EffectName(), shots::Chuantou() + 2);
     if (!shot) return;
     const float angle = f != -1 ? static_cast<float>(level + 190) - 4.5f * i : 4.5f * i - static_cast<float>(level + 10);
     shot->transform().localScale = {0.4f, 0.4f, 0.4f};
     shots::Show(*shot, start);
     shots::Spin(*shot, 1360, 3);
-    const Vector3 to{start.x + 4 * std::cos(Radians(angle)), start.y + 4 * std::sin(Radians(angle)), start.z};
-    engine::Tween move = Tweens::LocalMove(shot->transform(), to, 2.8f);
+    engine::Tween move = Tweens::LocalMove(shot->transform(), shots::OnCircle(start, 4, angle), 2.8f);
     move.SetEase(Ease::Linear).SetSpeedBased();
     shots::HideOnComplete(move, *shot, true);
   }

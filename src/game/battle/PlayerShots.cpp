@@ -1,9 +1,13 @@
 #include "game/battle/PlayerShots.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/tween/Tweens.hpp"
 #include "game/battle/EffectController.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PoolUse.hpp"
+#include "game/core/MainController.hpp"
 
 namespace game::shots {
 
@@ -16,6 +20,13 @@ engine::GameObject* Prepared(engine::GameObject* shot, int durability) {
 }
 
 }  // namespace
+
+int Chuantou() { return MainController::Instance ? MainController::Instance->chuantou : 3; }
+
+engine::Vector3 OnCircle(engine::Vector3 centre, float radius, float degrees) {
+  const float a = degrees * std::numbers::pi_v<float> / 180.f;
+  return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), centre.z};
+}
 
 engine::GameObject* Take(const std::string& name, int durability) {
   ObjectPool* pool = ObjectPool::Instance;

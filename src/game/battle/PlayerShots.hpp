@@ -10,6 +10,11 @@
 
 namespace game::shots {
 
+// How many enemies a weapon shot passes through: the controller's chuantou, 3 without one.
+int Chuantou();
+// The point at the radius from the centre along the angle in degrees, in the centre's plane.
+engine::Vector3 OnCircle(engine::Vector3 centre, float radius, float degrees);
+
 // A pooled projectile from effectPools (inactive), its hit budget set; null without a pool.
 engine::GameObject* Take(const std::string& name, int durability);
 // The same from spinPools, for the orbiting blades.

@@ -1,6 +1,4 @@
 // The set talents: a routine fires the talent of every complete set on its own clock.
-#include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "engine/core/Log.hpp"
@@ -18,10 +16,6 @@ using engine::Ease;
 using engine::Random;
 using engine::Tweens;
 using engine::Vector3;
-
-int Chuantou() { return MainController::Instance ? MainController::Instance->chuantou : 3; }
-
-float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.f; }
 
 bool NoKey(const std::string& key) { return key.empty() || key == "-1"; }
 
@@ -56,7 +50,7 @@ void Player::FireGrow(int level) {
   for (int i = 0; i < level; ++i) {
     const float c = 1 + 0.7f * i;
     for (const float side : {-1.f, 1.f}) {
-      engine::GameObject* shot = shots::Take(EffectName(), Chuantou());
+      engine::GameObject* shot = shots::Take(EffectName(), shots::Chuantou());
       if (!shot) return;
       shots::Show(*shot, {hero.x + side * c * f, hero.y - 0.2f, hero.z});
       shots::Spin(*shot, -1360, 5);
@@ -146,8 +140,7 @@ void Player::LightRound(int level) {
     if (!shot) return;
     shots::Show(*shot, hero);
     shots::Spin(*shot, 1360, 5).SetDelay(i * 0.01f);
-    const float a = Radians(static_cast<float>(i * step));
-    engine::Tween ray = Tweens::LocalMove(shot->transform(), {hero.x + 4 * std::cos(a), hero.y + 4 * std::sin(a), hero.z}, 2);
+    engine::Tween ray = Tweens::LocalMove(shot->transform(), shots::OnCircle(hero, 4, static_cast<float>(i * step)), 2);
     ray.SetEase(Ease::Linear);
     shots::HideOnComplete(ray, *shot, true);
   }
@@ -156,7 +149,7 @@ void Player::LightRound(int level) {
 void Player::StarsFell(int level) {
   const Vector3 hero = transform().position();
   for (int i = 0; i < level + 5; ++i) {
-    engine::GameObject* shot = shots::Take(EffectName(), Chuantou());
+    engine::GameObject* shot = shots::Take(EffectName(), shots::Chuantou());
     if (!shot) return;
     shot->transform().localScale = {0.5f, 0.5f, 0.5f};
     shots::Show(*shot, {hero.x + Random::Range(-4.f, 4.f), hero.y + 2.5f, hero.z});
@@ -184,7 +177,7 @@ void TurnRing(engine::GameObject& ring) {
 // One blade on the ring: three turns of its own, then gone.
 void AddBlade(engine::GameObject& ring, const std::string& name, Vector3 at, std::optional<float> euler,
               float delay) {
-  engine::GameObject* blade = shots::TakeSpin(name, Chuantou());
+  engine::GameObject* blade = shots::TakeSpin(name, shots::Chuantou());
   if (!blade) return;
   blade->transform().SetParent(&ring.transform(), false);
   blade->transform().localPosition = {};
@@ -204,8 +197,8 @@ void Player::SpinShield(int level, float distance) {
   ResetRing(*SpinBase);
   const int step = 360 / level;
   for (int i = 0; i < level; ++i) {
-    const float a = Radians(static_cast<float>(i * step));
-    AddBlade(*SpinBase, EffectName(), {distance * std::cos(a), distance * std::sin(a), 0}, std::nullopt, i * 0.01f);
+    const Vector3 at = shots::OnCircle({0, 0, 0}, distance, static_cast<float>(i * step));
+    AddBlade(*SpinBase, EffectName(), at, std::nullopt, i * 0.01f);
   }
   TurnRing(*SpinBase);
 }

@@ -1,7 +1,6 @@
 // Taps on the battle field: the tap skill's effect at the tapped point, the combo and its bursts.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "engine/audio/Audio.hpp"
@@ -47,8 +46,7 @@ void Ring(const std::string& name, Vector3 at) {
     engine::GameObject* shot = shots::Take(name, 100);
     if (!shot) return;
     shots::Show(*shot, at);
-    const float a = static_cast<float>(36 * i) * std::numbers::pi_v<float> / 180.f;
-    engine::Tween out = Tweens::LocalMove(shot->transform(), {at.x + 4 * std::cos(a), at.y + 4 * std::sin(a), at.z}, 2);
+    engine::Tween out = Tweens::LocalMove(shot->transform(), shots::OnCircle(at, 4, static_cast<float>(36 * i)), 2);
     out.SetEase(Ease::Linear).SetAutoKill(true);
     shots::HideOnComplete(out, *shot, true);
   }

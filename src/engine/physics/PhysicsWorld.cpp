@@ -145,12 +145,8 @@ void PhysicsWorld::Remove(Rigidbody2D& rb, bool reattach) {
   rb.moving_ = false;
   std::erase(bodies_, &rb);
   if (!reattach) return;
-  for (auto* c : carried) {
-    if (!c->isActiveAndEnabled()) continue;
-    c->ownBody_.body = CreateBody(c->transform(), RigidbodyType2D::Static);
-    c->ownBody_.Remember(c->transform());
-    Attach(*c, c->ownBody_.body);
-  }
+  for (auto* c : carried)
+    if (c->isActiveAndEnabled()) AttachOwnBody(*c);
 }
 
 void PhysicsWorld::Add(Collider2D& c) {
@@ -164,6 +160,10 @@ void PhysicsWorld::Add(Collider2D& c) {
     Attach(c, (*rb)->link_.body);
     return;
   }
+  AttachOwnBody(c);
+}
+
+void PhysicsWorld::AttachOwnBody(Collider2D& c) {
   c.ownBody_.body = CreateBody(c.transform(), RigidbodyType2D::Static);
   c.ownBody_.Remember(c.transform());
   Attach(c, c.ownBody_.body);

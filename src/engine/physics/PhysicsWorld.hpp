@@ -45,6 +45,8 @@ class PhysicsWorld : public EngineSystem {
 
   b2Body* CreateBody(const Transform& t, RigidbodyType2D type);
   void Attach(Collider2D& c, b2Body* body);
+  // A collider without a rigidbody sits on a static body of its own.
+  void AttachOwnBody(Collider2D& c);
   void Detach(Collider2D& c);
   void DropDestroyed();
   void PushBody(Rigidbody2D& rb, float dt);

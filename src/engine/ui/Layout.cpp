@@ -21,7 +21,7 @@ namespace {
 
 using json = nlohmann::json;
 
-// A problem in a node; `where` is the path of names from the layout's root.
+// A problem in a node; its message starts with the path of names from the layout's root.
 struct LayoutError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -21,8 +21,9 @@ uint32_t Recolour(uint32_t argb, SpriteTextures::Look look) {
 }  // namespace
 
 SpriteTextures::~SpriteTextures() {
-  for (auto& [key, e] : cache_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& byName : cache_)
+    for (auto& [name, e] : byName)
+      if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
 SDL_Texture* SpriteTextures::Make(const SpriteImage& image, Look look) {
@@ -38,12 +39,12 @@ SDL_Texture* SpriteTextures::Make(const SpriteImage& image, Look look) {
 }
 
 SpriteTextures::Entry SpriteTextures::Get(std::string_view sprite, Look look) {
-  auto key = std::make_pair(std::string(sprite), look);
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  auto& byName = cache_[static_cast<size_t>(look)];
+  if (auto it = byName.find(sprite); it != byName.end()) return it->second;
   Entry e;
   e.image = sprite.empty() ? nullptr : SpriteLibrary::Get(sprite);
   if (e.image) e.texture = Make(*e.image, look);
-  return cache_[key] = e;
+  return byName[std::string(sprite)] = e;
 }
 
 SpriteTextures::Look SpriteTextures::LookOf(const Material* m) {

@@ -1,10 +1,10 @@
 // Textures of the SpriteLibrary's pixel images on one renderer, by sprite name and look
 // (as drawn, desaturated for the grey material, or a white silhouette for the hit flash).
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -36,7 +36,8 @@ class SpriteTextures {
   SDL_Texture* Make(const SpriteImage& image, Look look);
 
   SDL_Renderer* renderer_;
-  std::map<std::pair<std::string, Look>, Entry> cache_;
+  // One map per look, searched by the name as given: drawing looks up every sprite each frame.
+  std::array<std::map<std::string, Entry, std::less<>>, static_cast<size_t>(Look::White) + 1> cache_;
 };
 
 }  // namespace engine

@@ -71,41 +71,32 @@ void JinengUsePanel::SetUp() {
 void JinengUsePanel::SetUpEffect(engine::GameObject& icon, int number) {
   MainData& d = Record();
   const MainController& c = *MainController::Instance;
-  auto start = [&icon](float time, int n) {
+  auto start = [&icon, number](float time) {
     icon.SetActive(true);
-    if (auto* ys = icon.GetComponent<ysBtn>()) ys->CDBegin(time, n);
+    if (auto* ys = icon.GetComponent<ysBtn>()) ys->CDBegin(time, number);
+  };
+  // Timed effects keep their countdown component for Update; standing ones show while they hold.
+  auto timed = [&](engine::GameObject*& item, ysBtn*& ys, float seconds) {
+    item = &icon;
+    if (seconds > 0) {
+      ys = icon.GetComponent<ysBtn>();
+      start(seconds);
+    } else {
+      icon.SetActive(false);
+    }
+  };
+  auto standing = [&](engine::GameObject*& item, bool on) {
+    item = &icon;
+    if (on) start(kStanding);
+    else icon.SetActive(false);
   };
   switch (number) {
-    case ysBtn::kSpeedUp:
-      item25 = &icon;
-      if (d.addSpeedTime > 0) {
-        item25_ys = icon.GetComponent<ysBtn>();
-        start(d.addSpeedTime, number);
-      } else {
-        icon.SetActive(false);
-      }
-      break;
-    case ysBtn::kAdFree:
-      item26 = &icon;
-      if (d.adFree) start(kStanding, number);
-      else icon.SetActive(false);
-      break;
-    case ysBtn::kResonance:
-      item27 = &icon;
-      if (c.zbActivate) start(kStanding, number);
-      else icon.SetActive(false);
-      break;
-    case ysBtn::kNegative:
-      item28 = &icon;
-      if (c.buffTime > 0) {
-        item28_ys = icon.GetComponent<ysBtn>();
-        start(c.buffTime, number);
-      } else {
-        icon.SetActive(false);
-      }
-      break;
+    case ysBtn::kSpeedUp: timed(item25, item25_ys, d.addSpeedTime); break;
+    case ysBtn::kAdFree: standing(item26, d.adFree); break;
+    case ysBtn::kResonance: standing(item27, c.zbActivate); break;
+    case ysBtn::kNegative: timed(item28, item28_ys, c.buffTime); break;
     default:
-      if (number < ysBtn::kPotionKinds && d.ysTime[number] > 0) start(d.ysTime[number], number);
+      if (number < ysBtn::kPotionKinds && d.ysTime[number] > 0) start(d.ysTime[number]);
   }
 }
 

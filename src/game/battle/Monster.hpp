@@ -20,6 +20,7 @@ class SpriteRenderer;
 namespace game {
 
 class EffectController;
+class MainController;
 class UIFollow;
 
 class Monster : public engine::Component {
@@ -91,7 +92,11 @@ class Monster : public engine::Component {
   void RollStats();
   void ApplyTalents();
   void BecomeBoss();
+  // The hit's inputs from the hero's stats and this monster, with the draws in their fixed order.
+  HitInput HitFrom(const MainController& h, const engine::GameObject& projectile, engine::Color color) const;
   void ApplyElement(const HitResult& hit);
+  // A strange beast's fight adds the damage to its task, its tally and its remaining health.
+  void TallyBeastDamage(int beast, int damage);
   void TakeDamage(int damage);
   void KnockBack();
   void DeathSteps();

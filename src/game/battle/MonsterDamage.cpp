@@ -77,9 +77,8 @@ void Monster::BeHit(engine::GameObject& projectile) {
   auto* effect = projectile.GetComponent<EffectController>();
   if (effect && --effect->durability <= 0) projectile.SetActive(false);
   if (!MainController::Instance) return;
-  MainController& h = *MainController::Instance;
-  MainData& data = *h.mainData;
-  if (Misses(h.mingzhong, data.level, engine::Random::Range(0, 100))) {
+  const MainController& h = *MainController::Instance;
+  if (Misses(h.mingzhong, h.mainData->level, engine::Random::Range(0, 100))) {
     CreateBloodText("闪", false);
     return;
   }
@@ -89,10 +88,20 @@ void Monster::BeHit(engine::GameObject& projectile) {
     spriteRenderer->material()->SetInt("_BeAttack", 1);
   }
   if (!gameObject().activeSelf()) return;
+  HitResult hit = RollDamage(HitFrom(h, projectile, color));
+  ApplyElement(hit);
+  const int d = hit.damage;
+  if (h.mapNumber >= 100 && h.mapNumber <= 103) TallyBeastDamage(h.mapNumber - 100, d);
+  CreateBloodText(std::to_string(d), hit.baoji);
+  TakeDamage(d);
+}
+
+Monster::HitInput Monster::HitFrom(const MainController& h, const engine::GameObject& projectile,
+                                   engine::Color color) const {
   HitInput in;
   in.atk = h.atk;
-  in.gameLevel = data.gameLevel;
-  in.level = std::max(1, data.level);
+  in.gameLevel = h.mainData->gameLevel;
+  in.level = std::max(1, h.mainData->level);
   in.baoji = h.baoji;
   in.baoshang = h.baoshang;
   in.mapNumber = h.mapNumber;
@@ -106,17 +115,14 @@ void Monster::BeHit(engine::GameObject& projectile) {
   in.baseDraw = in.atk - in.gameLevel < 0 ? engine::Random::Range(5, 18) : engine::Random::Range(1, 10);
   in.elementDraw = speed >= 0.2f ? engine::Random::Range(0, 20) : 1;
   in.critDraw = engine::Random::Range(1, 100);
-  HitResult hit = RollDamage(in);
-  ApplyElement(hit);
-  int d = hit.damage;
-  if (h.mapNumber >= 100 && h.mapNumber <= 103) {
-    int beast = h.mapNumber - 100;
-    MonsterContext::AddTask(28, d);
-    data.yishouAdd[beast] = SatAdd64(data.yishouAdd[beast], d);
-    data.yishouHp[beast] = std::max<int64_t>(0, data.yishouHp[beast] - d);
-  }
-  CreateBloodText(std::to_string(d), hit.baoji);
-  TakeDamage(d);
+  return in;
+}
+
+void Monster::TallyBeastDamage(int beast, int damage) {
+  MainData& data = *MainController::Instance->mainData;
+  MonsterContext::AddTask(28, damage);
+  data.yishouAdd[beast] = SatAdd64(data.yishouAdd[beast], damage);
+  data.yishouHp[beast] = std::max<int64_t>(0, data.yishouHp[beast] - damage);
 }
 
 void Monster::ApplyElement(const HitResult& hit) {

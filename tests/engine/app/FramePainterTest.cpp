@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/app/Engine.hpp"
@@ -12,16 +11,10 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UI.hpp"
+#include "ShotPixel.hpp"
 
 namespace engine {
 namespace {
-
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
 
 // A 1080 x 1920 shot of a scene with a camera (orthographic size 5: 192 pixels a unit) and a
 // 4 x 4 pure red sprite of 16 pixels a unit, scaled 4 to one world unit.
@@ -41,12 +34,7 @@ struct FramePainterTest : ::testing::Test {
   }
   ~FramePainterTest() override { SpriteLibrary::Clear(); }
 
-  Rgb At(int x, int y) {
-    shot.Draw();
-    SDL_Surface* s = shot.surface();
-    auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-  }
+  Rgb At(int x, int y) { return ShotPixel(shot, x, y); }
 
   Engine engine;
   Screenshot shot;
@@ -116,10 +104,8 @@ TEST_F(FramePainterTest, HigherSortingOrderDrawsOnTop) {
 // Whether a pixel of that colour is inside a rect of the shot (top-left origin).
 bool Has(SDL_Surface* s, SDL_Rect r, Rgb c) {
   for (int y = r.y; y < r.y + r.h; ++y)
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-      if (Rgb{p[0], p[1], p[2]} == c) return true;
-    }
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if (PixelOf(s, x, y) == c) return true;
   return false;
 }
 

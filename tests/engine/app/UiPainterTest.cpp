@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/app/Engine.hpp"
@@ -10,16 +9,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UI.hpp"
+#include "ShotPixel.hpp"
 
 namespace engine {
 namespace {
-
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
 
 const Rgb kGreen{0, 255, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kBackground{0, 0, 64};
 
@@ -48,12 +41,7 @@ struct UiPainterTest : ::testing::Test {
   }
   ~UiPainterTest() override { SpriteLibrary::Clear(); }
 
-  Rgb At(int x, int y) {
-    shot.Draw();
-    SDL_Surface* s = shot.surface();
-    auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-  }
+  Rgb At(int x, int y) { return ShotPixel(shot, x, y); }
 
   Engine engine;
   Screenshot shot;

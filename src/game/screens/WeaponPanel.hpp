@@ -1,12 +1,11 @@
 // The starter weapon screen: a new game picks one of four 3-star weapons before its first floor.
 #pragma once
-#include <array>
 #include <memory>
 
 #include "engine/core/Ref.hpp"
+#include "engine/ui/PanelData.hpp"
 #include "game/core/ZhuangbeiData.hpp"
 #include "game/screens/DialogPanel.hpp"
-#include "engine/ui/PanelData.hpp"
 
 namespace game {
 
@@ -40,7 +39,6 @@ class WeaponPanel : public DialogPanel {
   void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void OnClear() override;
   std::shared_ptr<WeaponPanelData> data();
-  int chosenKind() const { return kind_; }
 
  private:
   void Choose(engine::Button* button, int kind);

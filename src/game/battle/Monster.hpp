@@ -1,7 +1,6 @@
 // A pooled monster: rolls its stats on every activation, walks at the hero (regular) or runs its
 // attack patterns (boss), judges every projectile hit, drops loot and counts its kills.
 #pragma once
-#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.hpp"

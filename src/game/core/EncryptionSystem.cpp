@@ -1,7 +1,5 @@
 #include "game/core/EncryptionSystem.hpp"
 
-#include <cstdint>
-
 #include "engine/core/Log.hpp"
 
 namespace game {

@@ -2,7 +2,6 @@
 // close controls, and the confirmation sub-dialog.
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/core/Math.hpp"

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "BattleFixture.hpp"
 #include "game/battle/HitPanel.hpp"
 #include "game/battle/Monster.hpp"

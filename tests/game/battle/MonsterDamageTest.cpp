@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <string>
 
 #include "game/battle/Monster.hpp"
 #include "game/core/GameConstants.hpp"

@@ -3,11 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "engine/ui/PanelManager.hpp"
 #include "game/core/JsonFileSystem.hpp"

@@ -47,7 +47,6 @@ class Scene {
 
   void RegisterComponent(Component* c);
   void QueueStart(Component* c);
-  size_t objectCount() const { return objects_.size(); }
   size_t routineCount() const { return routines_.size(); }
 
  private:

@@ -69,6 +69,4 @@ bool Browser::Open(std::string_view url) {
 
 void Browser::SetHeadless(bool headless) { gHeadless = headless; }
 
-bool Browser::headless() { return gHeadless; }
-
 }  // namespace engine

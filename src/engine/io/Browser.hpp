@@ -11,7 +11,6 @@ class Browser {
   static bool Open(std::string_view url);
   // Headless: log "open url: ..." instead of starting anything (tests, headless runs).
   static void SetHeadless(bool headless);
-  static bool headless();
 };
 
 }  // namespace engine

@@ -25,8 +25,8 @@ namespace {
 constexpr int kFloorGroups = 31;
 
 std::string RunEndMessage(int mode) {
-  if (mode >= 10 && mode <= 13) return "秘境完成 回到地牢";
-  if (mode >= 100 && mode <= 103) return "异兽封印 回到地牢";
+  if (MainController::IsRealm(mode)) return "秘境完成 回到地牢";
+  if (MainController::IsBeast(mode)) return "异兽封印 回到地牢";
   if (mode == -1) return "击败Boss 进入下层";
   return "副本完成 回到地牢";
 }
@@ -100,7 +100,7 @@ void MainPanel::UpdateGameLevel() {
     case 2: GameLevel->text = "金币副本"; break;
     case 3: GameLevel->text = "钻石副本"; break;
     case 4: GameLevel->text = "洗练副本"; break;
-    default: GameLevel->text = h.mapNumber >= 10 && h.mapNumber <= 13 ? "诡异秘境" : "压制异兽"; break;
+    default: GameLevel->text = MainController::IsRealm(h.mapNumber) ? "诡异秘境" : "压制异兽"; break;
   }
 }
 

@@ -73,10 +73,10 @@ void Monster::RollStats() {
   if (m == -1) {
     Hp = 10.f * g;
     Atk = SatMul(2, g);
-  } else if (m >= 100 && m <= 103) {
+  } else if (MainController::IsBeast(m)) {
     Hp = static_cast<float>(data.yishouHp[m - 100]);
     Atk = SatAdd(h.hp / 12, int64_t{30} * data.yishouLevel[m - 100]);
-  } else if (m >= 10 && m <= 13) {
+  } else if (MainController::IsRealm(m)) {
     int r = data.mjLevel[m - 10];
     Hp = 130.f * r;
     Atk = SatMul(20, r);

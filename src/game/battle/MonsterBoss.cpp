@@ -94,7 +94,7 @@ void Monster::Hop() {
               .OnComplete([this] {
                 Strike(true);
                 int m = MainController::Instance ? MainController::Instance->mapNumber : -1;
-                if (m >= 100 && m <= 103) return;
+                if (MainController::IsBeast(m)) return;
                 CallMinions();
               });
 }

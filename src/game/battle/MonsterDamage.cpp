@@ -64,7 +64,7 @@ Monster::HitResult Monster::RollDamage(const HitInput& in) {
   if (r.baoji) d = SatAdd64(d, in.baoshang);
   if (int tap = TapDamage(in.projectile); tap >= 0) d = tap;
   if (in.mapNumber == -1 && in.levelType == in.weapon + 1) d = static_cast<int64_t>(ToInt32Saturated(d) * 0.7);
-  if (in.mapNumber >= 100 && in.mapNumber <= 103 && in.weapon != kBeastWeapon[in.mapNumber - 100]) d /= 10;
+  if (MainController::IsBeast(in.mapNumber) && in.weapon != kBeastWeapon[in.mapNumber - 100]) d /= 10;
   r.damage = ToInt32Saturated(d);
   return r;
 }
@@ -91,7 +91,7 @@ void Monster::BeHit(engine::GameObject& projectile) {
   HitResult hit = RollDamage(HitFrom(h, projectile, color));
   ApplyElement(hit);
   const int d = hit.damage;
-  if (h.mapNumber >= 100 && h.mapNumber <= 103) TallyBeastDamage(h.mapNumber - 100, d);
+  if (MainController::IsBeast(h.mapNumber)) TallyBeastDamage(h.mapNumber - 100, d);
   CreateBloodText(std::to_string(d), hit.baoji);
   TakeDamage(d);
 }
@@ -187,7 +187,7 @@ void Monster::DeathSteps() {
   bool boss = isBoss;
   h.DropItems(boss, transform().position());
   Die();
-  if (boss && ((m >= 10 && m <= 13) || (m >= 100 && m <= 103))) return;
+  if (boss && (MainController::IsRealm(m) || MainController::IsBeast(m))) return;
   if (boss) {
     if (Player* hero = MonsterContext::HeroController()) hero->CollectionStart();
     MonsterContext::AddTask(1, 1);

@@ -26,6 +26,10 @@ class MainController : public engine::Component {
  public:
   static inline MainController* Instance = nullptr;
 
+  // The two families of mapNumber modes that follow their own rules: realms and strange beasts.
+  static constexpr bool IsRealm(int mode) { return mode >= 10 && mode <= 13; }
+  static constexpr bool IsBeast(int mode) { return mode >= 100 && mode <= 103; }
+
   engine::Ref<engine::GameObject> canvas;  // "UIRoot"
   engine::Ref<MainPanel> mainPanel;        // set by the hub screen on its first open
   engine::Ref<ShopList> shopPanel;         // set by the shop list when it starts

@@ -10,7 +10,7 @@
 
 namespace game::shots {
 
-// How many enemies a weapon shot passes through: the controller's chuantou, 3 without one.
+// Hits a weapon shot lasts: the controller's chuantou, 3 without one.
 int Chuantou();
 // The point at the radius from the centre along the angle in degrees, in the centre's plane.
 engine::Vector3 OnCircle(engine::Vector3 centre, float radius, float degrees);

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.hpp"
 
+#include "engine/ui/RichText.hpp"
+
 namespace engine {
 
 std::vector<TextRun> Text::Runs() const {

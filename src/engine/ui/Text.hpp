@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.hpp"
-#include "engine/ui/RichText.hpp"
+#include "engine/ui/TextRun.hpp"
 
 namespace engine {
 

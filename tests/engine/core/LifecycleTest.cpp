@@ -5,7 +5,6 @@
 
 #include "engine/app/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Time.hpp"
 
 using namespace engine;
 

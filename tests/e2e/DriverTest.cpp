@@ -1,16 +1,16 @@
 // Runs the built executable headless, as a player's script or CI would.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/RunExecutable.hpp"
+#include "support/TestFiles.hpp"
 
 namespace fs = std::filesystem;
+using test::ReadFile;
 
 namespace {
 
@@ -19,19 +19,11 @@ struct Outcome {
   std::string out, err;
 };
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "idle-driver-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = test::MakeTempFolder("idle-driver");
+    ASSERT_FALSE(dir_.empty());
     std::ofstream(dir_ / "settings.json") << "{}";
   }
   void TearDown() override {

@@ -1,6 +1,5 @@
 // A new player through the executable: title, starter weapon, the hub's battle field, and the save.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,17 +11,12 @@
 #include "engine/io/Settings.hpp"
 #include "game/core/JsonFileSystem.hpp"
 #include "support/RunExecutable.hpp"
+#include "support/TestFiles.hpp"
 
 namespace fs = std::filesystem;
+using test::ReadFile;
 
 namespace {
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -34,9 +28,8 @@ std::vector<std::string> Lines(const std::string& text) {
 class TitleToHubTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "idle-title-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = test::MakeTempFolder("idle-title");
+    ASSERT_FALSE(dir_.empty());
     std::ofstream(dir_ / "settings.json") << R"({"clockUrl": "http://127.0.0.1:9/"})";
   }
   void TearDown() override {

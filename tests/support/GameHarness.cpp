@@ -1,12 +1,12 @@
 #include "support/GameHarness.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 
 #include "engine/app/ScenePath.hpp"
 #include "game/GameBoot.hpp"
+#include "support/TestFiles.hpp"
 
 namespace fs = std::filesystem;
 
@@ -14,9 +14,9 @@ namespace test {
 namespace {
 
 fs::path MakeTempRoot() {
-  std::string pattern = (fs::temp_directory_path() / "idle-harness-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-  return pattern;
+  fs::path root = MakeTempFolder("idle-harness");
+  if (root.empty()) throw std::runtime_error("cannot create a temporary folder");
+  return root;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -13,6 +12,7 @@
 #include "engine/io/Settings.hpp"
 #include "game/core/EncryptionSystem.hpp"
 #include "game/core/JsonFileSystem.hpp"
+#include "support/TestFiles.hpp"
 
 namespace game {
 namespace {
@@ -82,8 +82,7 @@ MainData FullyChangedRecord() {
 class JsonFileSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "coredata-XXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data());
+    dir_ = test::MakeTempFolder("coredata");
     engine::Files::SetDataDir(dir_);
     previousKey_ = engine::Settings::Get("saveKey");
     engine::Settings::Set("saveKey", "QingLong");

@@ -30,22 +30,24 @@ void SendTo(const Ref<Collider2D>& target, const Ref<Collider2D>& other, Call ca
 
 }  // namespace
 
+bool TriggerContacts::Overlap::Joins(const Collider2D* x, const Collider2D* y) const {
+  return (a == x && b == y) || (a == y && b == x);
+}
+
 void TriggerContacts::BeginContact(b2Contact* contact) {
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
   if (!fa->IsSensor() && !fb->IsSensor()) return;
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
-  bool known = std::any_of(overlaps_.begin(), overlaps_.end(), [&](const Overlap& o) {
-    return (o.a == a && o.b == b) || (o.a == b && o.b == a);
-  });
+  bool known = std::any_of(overlaps_.begin(), overlaps_.end(), [&](const Overlap& o) { return o.Joins(a, b); });
   if (!known) overlaps_.push_back({a, b});
 }
 
 void TriggerContacts::EndContact(b2Contact* contact) {
   Collider2D* a = ColliderOf(contact->GetFixtureA());
   Collider2D* b = ColliderOf(contact->GetFixtureB());
-  std::erase_if(overlaps_, [&](const Overlap& o) { return (o.a == a && o.b == b) || (o.a == b && o.b == a); });
+  std::erase_if(overlaps_, [&](const Overlap& o) { return o.Joins(a, b); });
 }
 
 void TriggerContacts::Forget(const Collider2D& collider) {

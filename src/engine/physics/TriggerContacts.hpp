@@ -24,6 +24,8 @@ class TriggerContacts : public b2ContactListener {
     Collider2D* a;
     Collider2D* b;
     bool entered = false;
+    // Whether this is the overlap of x and y, in either order.
+    bool Joins(const Collider2D* x, const Collider2D* y) const;
   };
   std::vector<Overlap> overlaps_;  // in the order they began, so dispatch order is repeatable
 };

@@ -51,7 +51,6 @@ struct AppSystems {
 };
 
 namespace {
-constexpr float kHeadlessFrame = 1.f / 60.f;
 
 // Process-wide registries start empty on every boot, so several hosts in one process do not
 // see each other's content.
@@ -133,7 +132,7 @@ int AppHost::Status() const {
 }
 
 int AppHost::RunHeadless() {
-  while (Continue()) engine_->Frame(kHeadlessFrame);
+  while (Continue()) engine_->Frame(Engine::kStepFrame);
   return Status();
 }
 

@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 Engine* gEngine = nullptr;
-constexpr float kHeadlessFrame = 1.f / 60.f;
 }  // namespace
 
 Engine::Engine() : previous_(gEngine) {
@@ -46,8 +45,8 @@ void Engine::Frame(float unscaledDelta) {
 }
 
 void Engine::Step(double seconds) {
-  auto frames = static_cast<long>(seconds / kHeadlessFrame + 0.5);
-  for (long i = 0; i < frames; ++i) Frame(kHeadlessFrame);
+  auto frames = static_cast<long>(seconds / kStepFrame + 0.5);
+  for (long i = 0; i < frames; ++i) Frame(kStepFrame);
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  // The frame length of Step and of headless runs.
+  static constexpr float kStepFrame = 1.f / 60.f;
+
   static Engine& Current();
 
   Scene& scene() { return scene_; }

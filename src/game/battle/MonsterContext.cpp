@@ -3,7 +3,6 @@
 #include "engine/audio/Audio.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/core/MainController.hpp"
-#include "game/core/SafeMath.hpp"
 
 namespace game {
 
@@ -18,8 +17,7 @@ Player* MonsterContext::HeroController() {
 }
 
 void MonsterContext::AddTask(int k, int64_t amount) {
-  auto& tasks = Data().taskNumber;
-  if (k >= 0 && k < static_cast<int>(tasks.size())) tasks[k] = SatAdd(tasks[k], amount);
+  if (k >= 0) Data().AddTask(static_cast<std::size_t>(k), amount);
 }
 
 void MonsterContext::PlayEffect(const char* path) { engine::Audio::Current().PlayEffect(path); }

@@ -161,8 +161,7 @@ void Player::Died() {
     pool->ClearAll("spinPools");
     pool->ClearAll("monsterPools");
   }
-  MainData& d = Data();
-  if (kDeathsRow < d.taskNumber.size()) d.taskNumber[kDeathsRow] = SatAdd(d.taskNumber[kDeathsRow], 1);
+  Data().AddTask(kDeathsRow, 1);
   auto notice = std::make_shared<LevelEndData>();
   notice->levelNumber = 0;
   notice->nameValue = "提示";

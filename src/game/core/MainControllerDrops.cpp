@@ -14,10 +14,6 @@ namespace {
 using rolls::RandomEquipmentKey;
 using rolls::Roll;
 
-void AddTask(MainData& d, size_t row, int amount) {
-  if (row < d.taskNumber.size()) d.taskNumber[row] = SatAdd(d.taskNumber[row], amount);
-}
-
 }  // namespace
 
 void MainController::DropItems(bool isBoss, engine::Vector3 position) {
@@ -123,22 +119,22 @@ void MainController::RandomSkillBooks(int number) {
 
 void MainController::UseCoin(int amount) {
   if (!mainData) return;
-  AddTask(*mainData, 7, amount);
-  AddTask(*mainData, 19, amount);
+  mainData->AddTask(7, amount);
+  mainData->AddTask(19, amount);
   mainData->coin = std::max(0, SatAdd(mainData->coin, -int64_t{amount}));
 }
 
 void MainController::UseGem(int amount) {
   if (!mainData) return;
-  AddTask(*mainData, 8, amount);
-  AddTask(*mainData, 20, amount);
+  mainData->AddTask(8, amount);
+  mainData->AddTask(20, amount);
   mainData->gem = SatAdd(mainData->gem, -int64_t{amount});
 }
 
 void MainController::UseBook(int amount) {
   if (!mainData) return;
-  AddTask(*mainData, 9, amount);
-  AddTask(*mainData, 21, amount);
+  mainData->AddTask(9, amount);
+  mainData->AddTask(21, amount);
 }
 
 }  // namespace game

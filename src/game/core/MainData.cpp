@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/Log.hpp"
+#include "game/core/SafeMath.hpp"
 
 namespace game {
 namespace {
@@ -268,6 +269,10 @@ MainData::MainData()
       taskDone(kTaskLength, 0) {
   hs[0] = 5;
   ys[0] = 3;
+}
+
+void MainData::AddTask(std::size_t row, int64_t amount) {
+  if (row < taskNumber.size()) taskNumber[row] = SatAdd(taskNumber[row], amount);
 }
 
 ordered_json ToJson(const MainData& data) {

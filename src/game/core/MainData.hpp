@@ -31,6 +31,9 @@ struct MainData {
 
   MainData();
 
+  // Adds to task counter row without wrapping; a row past the end is ignored.
+  void AddTask(std::size_t row, int64_t amount);
+
   bool firstOpen = true;
   bool adFree = false;
   int32_t st = 0;

@@ -30,6 +30,11 @@ std::string WithBonus(const char* label, int64_t base, int64_t bonus) {
   return label + Num(base) + kGreen + Num(bonus) + "</color>";
 }
 
+// The same for a statistic whose bonus is its equipment and potion parts.
+std::string WithParts(const char* label, int total, int equipment, int potions) {
+  return WithBonus(label, int64_t{total} - equipment - potions, int64_t{equipment} + potions);
+}
+
 void SetShown(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -53,12 +58,11 @@ void MainPanel::UpdateUIData() {
   tzText->text = WithBonus("体质:", d.tz, int64_t{c.tizhi} - d.tz);
   mjText->text = WithBonus("敏捷:", d.mj, int64_t{c.minjie} - d.mj);
   zhText->text = WithBonus("智慧:", d.zh, int64_t{c.zhihui} - d.zh);
-  allText->text = WithBonus("攻速:", int64_t{c.gongsu} - c.gongsu_zb - c.gongsu_ys, int64_t{c.gongsu_zb} + c.gongsu_ys) +
-                  "\n" + WithBonus("攻击:", int64_t{c.atk} - c.atk_zb - c.atk_ys, int64_t{c.atk_zb} + c.atk_ys) + "\n" +
-                  WithBonus("防御:", int64_t{c.fangyu} - c.fangyu_zb - c.fangyu_ys, int64_t{c.fangyu_zb} + c.fangyu_ys) +
-                  "\n" + WithBonus("生命:", int64_t{c.hp} - c.hp_zb - c.hp_ys, int64_t{c.hp_zb} + c.hp_ys) + "\n" +
-                  WithBonus("悟性:", int64_t{c.wuxing} - c.wuxing_zb - c.wuxing_ys, int64_t{c.wuxing_zb} + c.wuxing_ys) +
-                  "\n恢复:" + Num(c.hpAdd) + " 抗性:" + Num(c.kangxing) + "\n暴击:" + Num(c.baoji) +
+  allText->text = WithParts("攻速:", c.gongsu, c.gongsu_zb, c.gongsu_ys) + "\n" +
+                  WithParts("攻击:", c.atk, c.atk_zb, c.atk_ys) + "\n" +
+                  WithParts("防御:", c.fangyu, c.fangyu_zb, c.fangyu_ys) + "\n" +
+                  WithParts("生命:", c.hp, c.hp_zb, c.hp_ys) + "\n" +
+                  WithParts("悟性:", c.wuxing, c.wuxing_zb, c.wuxing_ys) + "\n恢复:" + Num(c.hpAdd) + " 抗性:" + Num(c.kangxing) + "\n暴击:" + Num(c.baoji) +
                   " 爆伤:" + Num(c.baoshang) + "\n命中:" + Num(c.mingzhong) + " 闪避:" + Num(c.shanbi);
   if (!ShuxingBtnNofify->activeSelf() && d.shuxing >= 1) ShuxingBtnNofify->SetActive(true);
   ApplyFeatureGates();
@@ -74,12 +78,11 @@ void MainPanel::ApplyFeatureGates() {
     engine::Button* button;
     int level;
   };
-  int level = Record().level;
-  for (Gate g : {Gate{PetsBtn, 2}, Gate{OffLineBtn, 4}, Gate{MapBtn, 6}, Gate{wheelBtn, 8}, Gate{autoBtn, 10},
-                 Gate{huoBtn, 14}, Gate{yishouBtn, 20}, Gate{mijingBtn, 25}})
-    g.button->gameObject().SetActive(false);
-  for (Gate g : {Gate{PetsBtn, 2}, Gate{OffLineBtn, 4}, Gate{MapBtn, 6}, Gate{wheelBtn, 8}, Gate{autoBtn, 10},
-                 Gate{huoBtn, 14}, Gate{yishouBtn, 20}, Gate{mijingBtn, 25}})
+  const Gate gates[] = {{PetsBtn, 2}, {OffLineBtn, 4}, {MapBtn, 6},     {wheelBtn, 8},
+                        {autoBtn, 10}, {huoBtn, 14},    {yishouBtn, 20}, {mijingBtn, 25}};
+  const int level = Record().level;
+  for (const Gate& g : gates) g.button->gameObject().SetActive(false);
+  for (const Gate& g : gates)
     if (level >= g.level) g.button->gameObject().SetActive(true);
 }
 
@@ -171,7 +174,7 @@ void MainPanel::GetOffLine(int n) {
   d.exp = SatAdd(d.exp, int64_t{n} * o[5] * 30);
   for (int64_t k = int64_t{n} * o[0]; k > 0; --k) c.GetRandomYaoshui(-1);
   for (int64_t k = int64_t{n} * o[1]; k > 0; --k) c.GetRandomWuqi("", 0, false);
-  TipMessage::Show("领取成功");
+  TipMessage::Show(std::string(GameConstants::getSuccess));
   d.outlineNumber.assign(MainData::kOutlineNumberLength, 0);
   RedrawBagList();
   ZhuangbeiBtnNofify->SetActive(true);

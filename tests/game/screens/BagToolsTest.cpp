@@ -11,25 +11,20 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
+#include "game/screens/NewGameFixture.hpp"
 #include "game/screens/ZhuangbeiList.hpp"
 #include "game/screens/ZhuangbeiListEntry.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"
-#include "support/GameHarness.hpp"
 
 namespace {
 
-class BagToolsTest : public ::testing::Test {
+class BagToolsTest : public NewGameFixture {
  protected:
   void SetUp() override {
-    game_.Step(0.5);
-    ASSERT_TRUE(game_.Click("StartPanel/StartBtn").ok);
-    game_.Step(0.5);
-    ASSERT_TRUE(game_.Click("WeaponPanel/ZEnterBtn").ok);
-    game_.Step(0.5);
+    NewGameFixture::SetUp();
+    if (HasFatalFailure()) return;
     record().zhuangbeiList.clear();
   }
-  game::MainData& record() { return *game::MainController::Instance->mainData; }
-  game::MainPanel& hub() { return *game::MainController::Instance->mainPanel; }
   game::ZhuangbeiData& Add(int star, int level, std::vector<int32_t> fumo = {0, 0, 0, 0}) {
     game::ZhuangbeiData item;
     item.name = "Good_3_2";
@@ -41,8 +36,6 @@ class BagToolsTest : public ::testing::Test {
     record().zhuangbeiList.push_back(item);
     return record().zhuangbeiList.back();
   }
-
-  test::GameHarness game_;
 };
 
 TEST_F(BagToolsTest, PagingStaysBetweenOneAndTen) {

@@ -6,30 +6,19 @@
 #include "game/screens/JinengUsePanel.hpp"
 #include "game/screens/JinengUsePanelIcon.hpp"
 #include "game/screens/MainPanel.hpp"
+#include "game/screens/NewGameFixture.hpp"
 #include "game/screens/ShopList.hpp"
-#include "support/GameHarness.hpp"
 
 namespace {
 
-class ListsTest : public ::testing::Test {
+class ListsTest : public NewGameFixture {
  protected:
-  void SetUp() override {
-    game_.Step(0.5);
-    ASSERT_TRUE(game_.Click("StartPanel/StartBtn").ok);
-    game_.Step(0.5);
-    ASSERT_TRUE(game_.Click("WeaponPanel/ZEnterBtn").ok);
-    game_.Step(0.5);
-  }
-  game::MainData& record() { return *game::MainController::Instance->mainData; }
-  game::MainPanel& hub() { return *game::MainController::Instance->mainPanel; }
   // What the potion screen does when a potion is used.
   void UsePotion(game::ysBtn& icon, int kind) {
     icon.gameObject().SetActive(true);
     icon.CDBegin(300, kind);
     record().ysTime[kind] += 300;
   }
-
-  test::GameHarness game_;
 };
 
 TEST_F(ListsTest, PotionIconExtendsAndEndsOnce) {

@@ -10,26 +10,22 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
+#include "game/screens/NewGameFixture.hpp"
 #include "game/screens/ZhuangbeiList.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"
-#include "support/GameHarness.hpp"
 
 namespace {
 
 using game::ZhuangbeiData;
 using game::ZhuangbeiMessage;
 
-class ZhuangbeiMessageTest : public ::testing::Test {
+class ZhuangbeiMessageTest : public NewGameFixture {
  protected:
   void SetUp() override {
-    game_.Step(0.5);
-    ASSERT_TRUE(game_.Click("StartPanel/StartBtn").ok);
-    game_.Step(0.5);
-    ASSERT_TRUE(game_.Click("WeaponPanel/ZEnterBtn").ok);
-    game_.Step(0.5);
+    NewGameFixture::SetUp();
+    if (HasFatalFailure()) return;
     record().zhuangbeiList.clear();
   }
-  game::MainData& record() { return *game::MainController::Instance->mainData; }
 
   ZhuangbeiData& Add(int type, int star = 3, std::string id = "") {
     ZhuangbeiData item;
@@ -51,8 +47,6 @@ class ZhuangbeiMessageTest : public ::testing::Test {
   }
   void Press(engine::Button* button) { ASSERT_TRUE(button->Click()); }
   std::string Toast() { return game_.Text("TipMessage/TipText"); }
-
-  test::GameHarness game_;
 };
 
 TEST_F(ZhuangbeiMessageTest, EquipsIntoTheTypesSlotWithTheOtherHandsToast) {

@@ -45,6 +45,15 @@ class BattleFixture : public ::testing::Test {
   ~BattleFixture() override { engine::PanelManager::CloseAll(); }
 
   game::MainData& d() { return *mc->mainData; }
+  // Two spawn points six units either side of the origin and the regulars m1 and m2.
+  void PlaceSpawnPoints() {
+    engine::GameObject* group = engine::GameObject::New("group");
+    engine::GameObject::New("0", &group->transform())->transform().localPosition = {6, 0, 0};
+    engine::GameObject::New("1", &group->transform())->transform().localPosition = {-6, 0, 0};
+    spawner->mapPoints = group;
+    spawner->monsterName1 = "m1";
+    spawner->monsterName2 = "m2";
+  }
   void Run(float seconds) { engine.Step(seconds); }
 
   engine::Engine engine;

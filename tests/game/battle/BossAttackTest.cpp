@@ -13,12 +13,7 @@ class BossAttackTest : public BattleFixture {
   BossAttackTest() {
     d().level = 40;  // dodge 0 is below a quarter of the level: every blow lands
     d().hp = 100000;
-    GameObject* group = GameObject::New("group");
-    GameObject::New("0", &group->transform())->transform().localPosition = {6, 0, 0};
-    GameObject::New("1", &group->transform())->transform().localPosition = {-6, 0, 0};
-    spawner->mapPoints = group;
-    spawner->monsterName1 = "m1";
-    spawner->monsterName2 = "m2";
+    PlaceSpawnPoints();
     spawner->Begin(0.4f, 1, -1);
     spawner->StopUpdate();
     hero->transform().localPosition = {0, 0, 0};

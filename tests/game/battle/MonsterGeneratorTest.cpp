@@ -2,20 +2,13 @@
 
 #include "BattleFixture.hpp"
 
-using engine::GameObject;
-
 namespace battle_test {
 namespace {
 
 class MonsterGeneratorTest : public BattleFixture {
  protected:
   MonsterGeneratorTest() {
-    GameObject* group = GameObject::New("group");
-    GameObject::New("0", &group->transform())->transform().localPosition = {6, 0, 0};
-    GameObject::New("1", &group->transform())->transform().localPosition = {-6, 0, 0};
-    spawner->mapPoints = group;
-    spawner->monsterName1 = "m1";
-    spawner->monsterName2 = "m2";
+    PlaceSpawnPoints();
   }
   // A tick at a given clock value (before the tick's own step) and interval.
   void TickAt(float clock, float interval) {

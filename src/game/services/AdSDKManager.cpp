@@ -15,4 +15,6 @@ void AdSDKManager::InitSDK() {
   engine::Log::Info("AdSDKManager: ad network start requested (no ad service yet)");
 }
 
+void AdSDKManager::LoadRewardAd(int type) { engine::Log::Info("AdSDKManager: video for reward {} requested (no ad service yet)", type); }
+
 }  // namespace game

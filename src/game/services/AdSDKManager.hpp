@@ -13,6 +13,8 @@ class AdSDKManager : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
   void InitSDK();
+  // Asks for one rewarded video paying the reward of `type`; the outcome arrives on a later frame.
+  void LoadRewardAd(int type);
 
   // Called at every InitSDK, so that tests can see what stands when it runs.
   static inline std::function<void()> observer;

@@ -19,14 +19,18 @@ std::vector<std::string_view> Segments(std::string_view path) {
 }
 
 // Tries every object named names[at] among the candidates and their descendants, depth first, and
-// continues the path below it.
-GameObject* Match(const std::vector<Transform*>& candidates, const std::vector<std::string_view>& names, size_t at) {
+// continues the path below it; with visibleOnly, only a final match active in the hierarchy counts.
+GameObject* Match(const std::vector<Transform*>& candidates, const std::vector<std::string_view>& names, size_t at,
+                  bool visibleOnly) {
   for (auto* c : candidates) {
     if (c->gameObject().name == names[at]) {
-      if (at + 1 == names.size()) return &c->gameObject();
-      if (auto* found = Match(c->children(), names, at + 1)) return found;
+      if (at + 1 == names.size()) {
+        if (!visibleOnly || c->gameObject().activeInHierarchy()) return &c->gameObject();
+      } else if (auto* found = Match(c->children(), names, at + 1, visibleOnly)) {
+        return found;
+      }
     }
-    if (auto* found = Match(c->children(), names, at)) return found;
+    if (auto* found = Match(c->children(), names, at, visibleOnly)) return found;
   }
   return nullptr;
 }
@@ -38,7 +42,9 @@ GameObject* ScenePath::Find(std::string_view path) {
   auto names = Segments(path);
   for (auto n : names)
     if (n.empty()) return nullptr;
-  return Match(Scene::Current().roots(), names, 0);
+  // What a player can see wins, as a click would; a hidden object is found when nothing visible is.
+  if (auto* visible = Match(Scene::Current().roots(), names, 0, true)) return visible;
+  return Match(Scene::Current().roots(), names, 0, false);
 }
 
 }  // namespace engine

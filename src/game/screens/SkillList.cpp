@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/content/SpriteName.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
-#include "game/screens/NotAvailable.hpp"
+#include "game/screens/SkillMessage.hpp"
 
 namespace game {
 
@@ -23,7 +24,13 @@ void SkillList::SetUp() {
   for (engine::Transform* cell : content->transform().children())
     if (SpriteName::Number(cell->gameObject().name) && cell->childCount() > 1)
       cell->GetChild(1)->gameObject().SetActive(false);
-  WireCells([](engine::GameObject&) { NotAvailable("SkillMessage"); });
+  WireCells([this](engine::GameObject& cell) { Open(cell); });
+}
+
+void SkillList::Open(engine::GameObject& cell) {
+  std::optional<int> n = SpriteName::Number(cell.name);
+  if (!n) return;
+  engine::PanelManager::Open<SkillMessage>(SkillMessageData::For(*n, false, &cell));
 }
 
 void SkillList::UpdateUI() {
@@ -33,7 +40,7 @@ void SkillList::UpdateUI() {
     std::optional<int> b = SpriteName::Number(cell->gameObject().name);
     if (!b || cell->childCount() < 3 || *b >= static_cast<int>(d.skill.size())) continue;
     if (auto* label = cell->GetChild(2)->gameObject().GetComponent<engine::Text>())
-      label->text = d.level < 2 * *b ? "锁" : "Lv" + std::to_string(d.skill[*b]);
+      label->text = !SkillMessage::IsUnlocked(*b, d.level) ? "锁" : "Lv" + std::to_string(d.skill[*b]);
   }
 }
 

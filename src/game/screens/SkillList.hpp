@@ -15,7 +15,7 @@ class SkillList : public CellList {
 
  private:
   void SetUp();
-
+  void Open(engine::GameObject& cell);
 };
 
 }  // namespace game

@@ -2,8 +2,9 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/PanelManager.hpp"
 #include "game/content/SpriteName.hpp"
-#include "game/screens/NotAvailable.hpp"
+#include "game/screens/SkillMessage.hpp"
 
 namespace game {
 
@@ -15,7 +16,9 @@ void skillBtn::OnEnable() {
   if (wired_) return;
   wired_ = true;
   cdBtn = gameObject().GetComponent<engine::Button>();
-  if (cdBtn) cdBtn->onClick.AddListener([] { NotAvailable("SkillMessage"); });
+  if (cdBtn)
+    cdBtn->onClick.AddListener(
+        [this] { engine::PanelManager::Open<SkillMessage>(SkillMessageData::For(skillNumber, true, nullptr)); });
 }
 
 void skillBtn::CDBegin(bool init) { (void)init; }

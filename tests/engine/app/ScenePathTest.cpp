@@ -40,6 +40,20 @@ TEST_F(ScenePathTest, FindsInactiveObjects) {
   EXPECT_EQ(ScenePath::Find("Panel/Btn"), btnB);
 }
 
+TEST_F(ScenePathTest, PrefersTheVisibleOfTwoNamesakes) {
+  // Two "Item"s: the first one hidden, as a hidden list cell before a shown bar button.
+  GameObject* bar = GameObject::New("Bar", &uiRoot->transform());
+  GameObject* barItem = GameObject::New("Item", &bar->transform());
+  bag->SetActive(false);
+  EXPECT_EQ(ScenePath::Find("Item"), barItem);
+  EXPECT_EQ(ScenePath::Find("UIRoot/Item"), barItem);
+  EXPECT_EQ(ScenePath::Find("MainPanel/Item"), item);  // only a hidden one fits the path
+  bar->SetActive(false);
+  EXPECT_EQ(ScenePath::Find("Item"), item);  // none visible: the first one, as before
+  bag->SetActive(true);
+  EXPECT_EQ(ScenePath::Find("Item"), item);
+}
+
 TEST_F(ScenePathTest, MissesWhatIsNotThere) {
   for (const char* path : {"Nothing/Here", "Item/MainPanel", "MainPanel/", "/MainPanel", "", "Bag//Item"})
     EXPECT_EQ(ScenePath::Find(path), nullptr) << path;

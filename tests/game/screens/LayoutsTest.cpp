@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutBinder.hpp"
 #include "game/screens/DialogBox.hpp"
 #include "game/screens/MainPanel.hpp"
+#include "game/screens/SkillMessage.hpp"
 #include "game/screens/StartPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/WeaponPanel.hpp"
@@ -33,7 +34,7 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
   engine::GameObject* canvas = engine::Canvas::CreateRoot();
   const std::map<std::string, Binder> screens = {Screen<game::StartPanel>(), Screen<game::MainPanel>(),
                                                  Screen<game::TipMessage>(), Screen<game::DialogBox>(),
-                                                 Screen<game::WeaponPanel>()};
+                                                 Screen<game::WeaponPanel>(), Screen<game::SkillMessage>()};
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
     const std::string name = entry.path().stem().string();

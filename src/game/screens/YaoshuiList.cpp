@@ -1,6 +1,8 @@
 #include "game/screens/YaoshuiList.hpp"
 
-#include "game/screens/NotAvailable.hpp"
+#include "engine/ui/PanelManager.hpp"
+#include "game/content/SpriteName.hpp"
+#include "game/screens/YaoshuiMessage.hpp"
 
 namespace game {
 
@@ -10,7 +12,10 @@ void YaoshuiList::OnEnable() {
 }
 
 void YaoshuiList::UpdateUI() {
-  WireCells([](engine::GameObject&) { NotAvailable("YaoshuiMessage"); });
+  WireCells([](engine::GameObject& cell) {
+    if (std::optional<int> k = SpriteName::PrefixedNumber(cell.name, "yaoshui"))
+      engine::PanelManager::Open<YaoshuiMessage>(YaoshuiMessageData::For(*k - 1));
+  });
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/screens/StartPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/WeaponPanel.hpp"
+#include "game/screens/YaoshuiMessage.hpp"
 
 namespace {
 
@@ -34,7 +35,8 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
   engine::GameObject* canvas = engine::Canvas::CreateRoot();
   const std::map<std::string, Binder> screens = {Screen<game::StartPanel>(), Screen<game::MainPanel>(),
                                                  Screen<game::TipMessage>(), Screen<game::DialogBox>(),
-                                                 Screen<game::WeaponPanel>(), Screen<game::SkillMessage>()};
+                                                 Screen<game::WeaponPanel>(), Screen<game::SkillMessage>(),
+                                                 Screen<game::YaoshuiMessage>()};
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
     const std::string name = entry.path().stem().string();

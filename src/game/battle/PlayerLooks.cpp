@@ -16,10 +16,24 @@ using engine::Vector3;
 
 constexpr const char* kTakeOff = "-1";
 
-void HideChildren(const Player::ObjectRef& mount) {
+// True for the parts that carry worn visuals: the weapon and quiver mounts hang under the armour's
+// parts, so hiding one look's visuals must leave the other looks' mounts alone.
+bool IsMount(const Player& hero, const GameObject& object) {
+  for (const Player::ObjectRef* mount : {&hero.P_ArmorBody, &hero.P_Weapon_Right, &hero.P_Weapon_Left, &hero.P_Hair,
+                                         &hero.P_Body, &hero.P_Body_Left, &hero.P_Body_Right, &hero.P_Leg_Left,
+                                         &hero.P_Leg_Right})
+    if (mount->get() == &object) return true;
+  return false;
+}
+
+// Takes off the visuals worn on a mount.
+void HideChildren(const Player& hero, const Player::ObjectRef& mount) {
   if (!mount) return;
   engine::Transform& t = mount->transform();
-  for (int i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject().SetActive(false);
+  for (int i = 0; i < t.childCount(); ++i) {
+    GameObject& child = t.GetChild(i)->gameObject();
+    if (!IsMount(hero, child)) child.SetActive(false);
+  }
 }
 
 // Hangs the pooled visual of that key on a mount; keepPose keeps the visual's own scale and rotation.
@@ -79,8 +93,8 @@ struct OffHandLook {
 
 void WearOffHand(Player& hero, const std::string& name, int star, const OffHandLook& look) {
   hero.f_weaponStar = star;
-  HideChildren(hero.P_Weapon_Left);
-  HideChildren(hero.P_ArmorBody);
+  HideChildren(hero, hero.P_Weapon_Left);
+  HideChildren(hero, hero.P_ArmorBody);
   if (name == kTakeOff) return;
   hero.weaponName_Left = name;
   GameObject* visual = Attach(name, look.onQuiverMount ? hero.P_ArmorBody : hero.P_Weapon_Left, look.position, true);
@@ -93,7 +107,7 @@ void Player::ChangeWeaponRight(const std::string& name, int star) {
   weaponStar = star;
   weaponName_Right = name == kTakeOff ? "Weapon_0_1" : name;
   StartIdle();
-  HideChildren(P_Weapon_Right);
+  HideChildren(*this, P_Weapon_Right);
   if (name == kTakeOff) return;
   GameObject* visual = Attach(name, P_Weapon_Right, {}, true);
   SetSorting(visual, -35);
@@ -129,15 +143,15 @@ void Player::ChangeArmorBody(const std::string& name, int star) {
 }
 
 void Player::ChangeHair(const std::string& name) {
-  HideChildren(P_Hair);
+  HideChildren(*this, P_Hair);
   if (name == kTakeOff) return;
   Attach(name, P_Hair, {}, false);
 }
 
 void Player::ChangeCloth(const std::string& name) {
-  HideChildren(P_Body);
-  HideChildren(P_Body_Left);
-  HideChildren(P_Body_Right);
+  HideChildren(*this, P_Body);
+  HideChildren(*this, P_Body_Left);
+  HideChildren(*this, P_Body_Right);
   if (name == kTakeOff) return;
   Attach(name, P_Body, {}, false);
   Attach(name + "_left", P_Body_Left, {}, false);
@@ -145,8 +159,8 @@ void Player::ChangeCloth(const std::string& name) {
 }
 
 void Player::ChangeLeg(const std::string& name) {
-  HideChildren(P_Leg_Left);
-  HideChildren(P_Leg_Right);
+  HideChildren(*this, P_Leg_Left);
+  HideChildren(*this, P_Leg_Right);
   if (name == kTakeOff) return;
   Attach(name + "_left", P_Leg_Left, {}, false);
   Attach(name + "_right", P_Leg_Right, {}, false);

@@ -1,5 +1,7 @@
 #include "game/screens/MainPanel.hpp"
 
+#include <functional>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/render/MaterialLibrary.hpp"
@@ -12,6 +14,7 @@
 #include "game/core/MainController.hpp"
 #include "game/screens/NotAvailable.hpp"
 #include "game/screens/WeaponPanel.hpp"
+#include "game/screens/ZhufuBtnPanel.hpp"
 #include "game/services/AdSDKManager.hpp"
 #include "game/services/PlatformSDKManager.hpp"
 
@@ -105,19 +108,23 @@ void MainPanel::WireFeatureButtons() {
     engine::Button* button;
     engine::GameObject* dot;
     const char* screen;
+    std::function<void()> open = nullptr;  // none while the screen is still to come
   };
-  auto wire = [this](Feature f) {
+  auto wire = [](const Feature& f) {
     f.button->onClick.AddListener([f] {
       Hide(f.dot);
-      NotAvailable(f.screen);
+      if (f.open) f.open();
+      else NotAvailable(f.screen);
     });
   };
-  for (Feature f : {Feature{huoBtn, HuoBtnNofify, "MoTaPanel"}, Feature{autoBtn, AutoBtnNofify, "TujianPanel"},
+  for (const Feature& f : {Feature{huoBtn, HuoBtnNofify, "MoTaPanel"}, Feature{autoBtn, AutoBtnNofify, "TujianPanel"},
                     Feature{setBtn, nullptr, "SetBtnPanel"}, Feature{yishouBtn, YiShouBtnNofify, "YiShouBtnPanel"},
                     Feature{wheelBtn, WheelBtnNofify, "WheelBtnPanel"}})
     wire(f);
   if (Record().newGift_Check >= 8) giftBtn->gameObject().SetActive(false);
-  for (Feature f : {Feature{giftBtn, GiftBtnNofify, "GiftBtnPanel"}, Feature{zhufuBtn, ZhufuBtnNofify, "ZhufuBtnPanel"},
+  for (const Feature& f :
+       {Feature{giftBtn, GiftBtnNofify, "GiftBtnPanel"},
+        Feature{zhufuBtn, ZhufuBtnNofify, "ZhufuBtnPanel", [] { engine::PanelManager::Open<ZhufuBtnPanel>(); }},
                     Feature{timeBtn, TimeBtnNofify, "TimeBtnPanel"}, Feature{mijingBtn, MjBtnNofify, "MjBtnPanel"},
                     Feature{OffLineBtn, OffLineBtnNofify, "OffLineBtnPanel"},
                     Feature{DailyBtn, DailyBtnNofify, "DailyBtnPanel"}, Feature{UserBtn, UserBtnNofify, "UserBtnPanel"},

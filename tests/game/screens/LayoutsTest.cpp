@@ -19,6 +19,7 @@
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/YaoshuiMessage.hpp"
+#include "game/screens/ZhufuBtnPanel.hpp"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
   const std::map<std::string, Binder> screens = {Screen<game::StartPanel>(), Screen<game::MainPanel>(),
                                                  Screen<game::TipMessage>(), Screen<game::DialogBox>(),
                                                  Screen<game::WeaponPanel>(), Screen<game::SkillMessage>(),
-                                                 Screen<game::YaoshuiMessage>()};
+                                                 Screen<game::YaoshuiMessage>(), Screen<game::ZhufuBtnPanel>()};
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
     const std::string name = entry.path().stem().string();

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/LayoutBinder.hpp"
+#include "game/screens/AdVideoPanel.hpp"
 #include "game/screens/DialogBox.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/SkillMessage.hpp"
@@ -37,7 +38,8 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
   const std::map<std::string, Binder> screens = {Screen<game::StartPanel>(), Screen<game::MainPanel>(),
                                                  Screen<game::TipMessage>(), Screen<game::DialogBox>(),
                                                  Screen<game::WeaponPanel>(), Screen<game::SkillMessage>(),
-                                                 Screen<game::YaoshuiMessage>(), Screen<game::ZhufuBtnPanel>()};
+                                                 Screen<game::YaoshuiMessage>(), Screen<game::ZhufuBtnPanel>(),
+                                                 Screen<game::AdVideoPanel>()};
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
     const std::string name = entry.path().stem().string();

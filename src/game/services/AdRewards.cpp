@@ -1,0 +1,157 @@
+#include "game/services/AdRewards.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/Random.hpp"
+#include "game/core/GameConstants.hpp"
+#include "game/core/MainController.hpp"
+#include "game/core/SafeMath.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "game/screens/ShopList.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kShopFirst = 18;
+constexpr int kShopLast = 26;
+constexpr int64_t kBeastHpCap = 9'999'999'999;
+constexpr int64_t kBeastHpGain = 20'000'000;
+
+MainData& Record() { return *MainController::Instance->mainData; }
+
+MainPanel* Hub() { return MainController::Instance->mainPanel.get(); }
+
+// save: recompute, redraw and save through the hub.
+void Save() {
+  if (MainPanel* hub = Hub()) hub->UpdateUIData();
+}
+
+// full: save, then the shop list redraws its stock.
+void SaveAndRedrawShop() {
+  Save();
+  if (ShopList* shop = MainController::Instance->shopPanel.get()) shop->UpdateUI();
+}
+
+void CountShopPurchase(MainData& d) {
+  d.AddTask(10, 1);
+  d.AddTask(22, 1);
+}
+
+void TakeStock(MainData& d, int item) {
+  if (item >= 0 && static_cast<size_t>(item) < d.shop.size()) d.shop[item] = SatAdd(d.shop[item], -1);
+}
+
+template <class T>
+void ZeroFirst(std::vector<T>& values, size_t count) {
+  for (size_t i = 0; i < count && i < values.size(); ++i) values[i] = 0;
+}
+
+void MoveFloors(int number) {
+  if (MainPanel* hub = Hub()) hub->GameLevelAdd(number, 0);
+}
+
+void GrantTimeGift(MainData& d, int type) {
+  MainController& c = *MainController::Instance;
+  d.showTimeBtn = false;
+  switch (type) {
+    case 1:
+      c.GetRandomWuqi("", 6, true);
+      if (MainPanel* hub = Hub()) hub->RedrawBagList();
+      return;
+    case 2: c.RandomSkillBooks(12); break;
+    case 3: d.gem = SatAdd(d.gem, 150); break;
+    default: d.coin = SatAdd(d.coin, 100000); break;
+  }
+  Save();
+}
+
+void GrantShopItem(MainData& d, int item) {
+  switch (item) {
+    case 18:
+      CountShopPurchase(d);
+      d.gem = SatAdd(d.gem, 300);
+      break;
+    case 19:
+      CountShopPurchase(d);
+      d.prize = 0;
+      break;
+    case 20:
+      ZeroFirst(d.taskNumber, 11);
+      ZeroFirst(d.taskDone, 11);
+      break;
+    case 21:
+      CountShopPurchase(d);
+      d.newGift = 1;
+      d.newGift_Check = 1;
+      break;
+    case 22:
+      CountShopPurchase(d);
+      d.shop = AdRewards::ShopRefreshStock();
+      break;
+    case 23:
+      CountShopPurchase(d);
+      d.vipExp = SatAdd(d.vipExp, 35);
+      break;
+    case 24: ZeroFirst(d.mjTime, 4); break;
+    case 25: d.addSpeedTime += 5000; break;
+    default:
+      for (size_t i = 0; i < 4 && i < d.yishouHp.size(); ++i)
+        if (d.yishouHp[i] <= kBeastHpCap) d.yishouHp[i] += kBeastHpGain;
+      break;
+  }
+  if (item != 22) TakeStock(d, item);
+  SaveAndRedrawShop();
+}
+
+}  // namespace
+
+bool AdRewards::HasRow(int type) { return (type >= 1 && type <= 9) || (type >= kShopFirst && type <= kShopLast); }
+
+bool AdRewards::Grant(int type) {
+  if (!HasRow(type) || !MainController::Instance) return false;
+  MainData& d = Record();
+  if (type <= 4) {
+    GrantTimeGift(d, type);
+  } else if (type == 5 || type == 6) {
+    MoveFloors(type == 5 ? 15 : -15);
+  } else if (type == 7) {
+    ResetShuxing(d);
+    Save();
+  } else if (type == 8) {
+    if (MainPanel* hub = Hub()) hub->GetOffLine(2);
+  } else if (type == 9) {
+    const int r = engine::Random::Range(0, 8);
+    if (static_cast<size_t>(r) < d.zhufu.size()) d.zhufu[r] = SatAdd(d.zhufu[r], 3);
+    Save();
+  } else {
+    GrantShopItem(d, type);
+  }
+  return true;
+}
+
+std::string AdRewards::Name(int type) {
+  static constexpr std::array<std::string_view, 10> kNames = {
+      "奖励", "6星武器", "天赋卷轴x12", "钻石x150", "金币x100000", "下潜15层", "上升15层", "重置属性点",
+      "双倍离线收益", "祝福+3"};
+  if (type >= 1 && type <= 9) return std::string(kNames[type]);
+  if (type >= kShopFirst && type <= kShopLast) return std::string(GameConstants::shopNames[type]);
+  return std::string(kNames[0]);
+}
+
+void AdRewards::ResetShuxing(MainData& d) {
+  d.shuxing = SatAdd(SatMul(d.level, 5), 20);
+  d.ll = d.tz = d.mj = d.zh = 0;
+}
+
+std::vector<int32_t> AdRewards::ShopRefreshStock() {
+  std::vector<int32_t> stock = {10, 10, 10, 10, 5, 5, 3, 3};
+  stock.resize(19, 2);
+  stock.resize(22, 1);
+  stock.push_back(0);
+  stock.resize(MainData::kShopLength, 1);
+  return stock;
+}
+
+}  // namespace game

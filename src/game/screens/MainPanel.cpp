@@ -10,8 +10,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/LevelPanel.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
+#include "game/screens/ADPanel.hpp"
 #include "game/screens/NotAvailable.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
@@ -128,14 +130,23 @@ void MainPanel::WireFeatureButtons() {
                     Feature{timeBtn, TimeBtnNofify, "TimeBtnPanel"}, Feature{mijingBtn, MjBtnNofify, "MjBtnPanel"},
                     Feature{OffLineBtn, OffLineBtnNofify, "OffLineBtnPanel"},
                     Feature{DailyBtn, DailyBtnNofify, "DailyBtnPanel"}, Feature{UserBtn, UserBtnNofify, "UserBtnPanel"},
-                    Feature{ChengjiuBtn, ChengjiuBtnNofify, "LevelPanel"}, Feature{MapBtn, MapBtnNofify, "MapBtnPanel"},
+                    Feature{ChengjiuBtn, ChengjiuBtnNofify, "LevelPanel", [this] { OpenLevelPanel(); }},
+                    Feature{MapBtn, MapBtnNofify, "MapBtnPanel"},
                     Feature{PetsBtn, PetsBtnNofify, "PetsBtnPanel"}, Feature{Task1, nullptr, "ChengjiuBtnPanel"},
                     Feature{Task2, nullptr, "ChengjiuBtnPanel"}, Feature{Task3, nullptr, "ChengjiuBtnPanel"}})
     wire(f);
   sxBtn->onClick.AddListener([] {
     engine::Log::Info("属性点击");
-    NotAvailable("ADPanel");
+    auto ask = std::make_shared<ADPanelData>();
+    ask->message = "是否观看一条视频广告, 观看完成即可重置所有属性点.";
+    engine::PanelManager::Open<ADPanel>(ask);
   });
+}
+
+void MainPanel::OpenLevelPanel() {
+  auto data = std::make_shared<LevelPanelData>();
+  data->mainPanel = this;
+  engine::PanelManager::Open<LevelPanel>(data);
 }
 
 void MainPanel::WireAttributeButtons() {

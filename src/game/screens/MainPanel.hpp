@@ -222,6 +222,7 @@ class MainPanel : public engine::Panel {
  private:
   void WireTabs();
   void WireFeatureButtons();
+  void OpenLevelPanel();
   void WireAttributeButtons();
   void ApplyFeatureGates();
   void ClearStoryLater();

@@ -12,6 +12,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/LayoutBinder.hpp"
+#include "game/battle/LevelPanel.hpp"
+#include "game/screens/ADPanel.hpp"
 #include "game/screens/AdVideoPanel.hpp"
 #include "game/screens/DialogBox.hpp"
 #include "game/screens/MainPanel.hpp"
@@ -39,7 +41,8 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
                                                  Screen<game::TipMessage>(), Screen<game::DialogBox>(),
                                                  Screen<game::WeaponPanel>(), Screen<game::SkillMessage>(),
                                                  Screen<game::YaoshuiMessage>(), Screen<game::ZhufuBtnPanel>(),
-                                                 Screen<game::AdVideoPanel>()};
+                                                 Screen<game::AdVideoPanel>(), Screen<game::ADPanel>(),
+                                                 Screen<game::LevelPanel>()};
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
     const std::string name = entry.path().stem().string();

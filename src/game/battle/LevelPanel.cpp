@@ -1,0 +1,99 @@
+#include "game/battle/LevelPanel.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/battle/MonsterGenerator.hpp"
+#include "game/core/GameConstants.hpp"
+#include "game/core/MainController.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "game/screens/TipMessage.hpp"
+#include "game/services/AdSDKManager.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int kMonsterKinds = 198;
+
+std::string DungeonName(int mode) {
+  switch (mode) {
+    case 0: return "Boss副本";
+    case 1: return "经验副本";
+    case 2: return "金币副本";
+    case 3: return "钻石副本";
+    default: return "洗练副本";
+  }
+}
+
+std::string RealmRun(int mode) {
+  switch (mode) {
+    case 10: return "双生子进行中";
+    case 11: return "大爆发进行中";
+    case 12: return "飞鸟丛进行中";
+    default: return "四罪恶进行中";
+  }
+}
+
+}  // namespace
+
+LevelPanel::Lines LevelPanel::LinesFor(int mode, int g) {
+  if (mode == -1) {
+    const int kind = g % kMonsterKinds;
+    const int modifier = ((g % 7) + 7) % 7;
+    return {"目前" + std::to_string(g) + "层", "怪物编号" + std::to_string(kind) + "\n怪物编号" +
+                                                std::to_string(kind + 1) + "\n" +
+                                                std::string(GameConstants::LevelMessage[modifier])};
+  }
+  if (mode >= 0 && mode <= 4) return {DungeonName(mode), "副本进行中"};
+  if (MainController::IsRealm(mode)) return {"诡异秘境", RealmRun(mode)};
+  return {"压制异兽", "进行中", true};
+}
+
+void LevelPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
+  data_ = Adopt<LevelPanelData>(data);
+  WireClose(ZClosePanel);
+  WireClose(ZCloseBtn);
+  FBBtn->onClick.AddListener([this] { LeaveBeastFight(); });
+  UpBtn->onClick.AddListener([this] { Move(5, kFloorStep); });
+  DownBtn->onClick.AddListener([this] { Move(6, -kFloorStep); });
+}
+
+void LevelPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
+  OpenDialog(kName);
+  data_ = Adopt<LevelPanelData>(data);
+  const MainController& c = *MainController::Instance;
+  const Lines lines = LinesFor(c.mapNumber, c.mainData->gameLevel);
+  FBBtn->gameObject().SetActive(lines.leaveFight);
+  Message1Text->text = lines.message1;
+  Message2Text->text = lines.message2;
+}
+
+// Without the entitlement a video pays the move (15 floors); with it the move of 5 is at once,
+// refused only once the day's videos are spent.
+void LevelPanel::Move(int adRequest, int floors) {
+  MainController& c = *MainController::Instance;
+  if (!c.mainData->adFree) {
+    if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(adRequest);
+  } else if (c.mainData->guanggaoNumber < 0) {
+    TipMessage::Show("今日数上限了");
+  } else if (MainPanel* hub = c.mainPanel.get()) {
+    hub->GameLevelAdd(floors, 0);
+  }
+  CloseSelf();
+}
+
+void LevelPanel::LeaveBeastFight() {
+  if (MonsterGenerator* spawner = MonsterGenerator::Instance)
+    if (engine::GameObject* beast = spawner->mboss.get()) beast->SetActive(false);
+  if (MainPanel* hub = MainController::Instance->mainPanel.get()) hub->GameLevelAdd(0, 0);
+  CloseSelf();
+}
+
+void LevelPanel::OnClear() {
+  ZClosePanel = ZCloseBtn = FBBtn = UpBtn = DownBtn = nullptr;
+  Message1Text = Message2Text = nullptr;
+  data_.reset();
+}
+
+}  // namespace game

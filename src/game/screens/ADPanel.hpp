@@ -1,0 +1,38 @@
+// The attribute-reset dialog: asks whether to watch a video that resets every attribute point
+// (with the no-ads entitlement the reset happens at once).
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/ui/PanelData.hpp"
+#include "game/screens/DialogPanel.hpp"
+
+namespace game {
+
+class ADPanelData : public engine::PanelData {
+ public:
+  std::string message;  // the question shown
+};
+
+class ADPanel : public DialogPanel {
+ public:
+  static constexpr const char* kName = "ADPanel";
+  static constexpr int kAdRequest = 7;
+
+  engine::Text* MessageText = nullptr;
+  engine::Button* YesBtn = nullptr;
+  engine::Button* ZCloseBtn = nullptr;
+  engine::Button* ZClosePanel = nullptr;
+
+  void BindControls(engine::LayoutBinder& binder) override;
+  void OnInit(std::shared_ptr<engine::PanelData> data) override;
+  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
+  void OnClear() override;
+
+ private:
+  void Yes();
+
+  std::shared_ptr<ADPanelData> data_;
+};
+
+}  // namespace game

@@ -64,6 +64,8 @@ class MainController : public engine::Component {
   engine::Vector3 WorldPointToUILocalPoint(engine::Vector3 world) const;
   // Records the screen and closes every other recorded one.
   void CloseShowPanelExcept(const std::string& panelName);
+  // Closes every recorded screen but that one, recording nothing.
+  void CloseShowPanels(const std::string& except = "");
   // Records the run map and hides every other recorded one.
   void CloseShowMapExcept(engine::GameObject* map);
 

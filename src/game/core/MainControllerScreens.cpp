@@ -27,8 +27,13 @@ void MainController::CloseShowPanelExcept(const std::string& panelName) {
   if (!showPanelList) showPanelList = std::make_unique<std::vector<std::string>>();
   if (std::find(showPanelList->begin(), showPanelList->end(), panelName) == showPanelList->end())
     showPanelList->push_back(panelName);
+  CloseShowPanels(panelName);
+}
+
+void MainController::CloseShowPanels(const std::string& except) {
+  if (!showPanelList) return;
   for (const std::string& recorded : *showPanelList)
-    if (recorded != panelName) engine::PanelManager::Close(recorded);
+    if (recorded != except) engine::PanelManager::Close(recorded);
 }
 
 // World point -> screen point (main camera) -> local point of the overlay canvas's rect.

@@ -11,11 +11,15 @@ namespace game {
 
 void DialogPanel::OpenDialog(const std::string& name) {
   if (MainController::Instance) MainController::Instance->CloseShowPanelExcept(name);
-  PopIn();
+  PopIn(transform());
 }
 
-void DialogPanel::PopIn() {
-  engine::Transform& t = transform();
+void DialogPanel::OpenUnclosable(engine::Transform& frame) {
+  if (MainController::Instance) MainController::Instance->CloseShowPanels();
+  PopIn(frame);
+}
+
+void DialogPanel::PopIn(engine::Transform& t) {
   if (!hasLayoutScale_) {
     layoutScale_ = t.localScale;
     hasLayoutScale_ = true;

@@ -24,11 +24,15 @@ class DialogPanel : public engine::Panel {
   // The shared open step: closes every other recorded dialog, then pops in. The target scale is
   // the layout's own, read once, so a re-open during a pop-in cannot shrink the screen for good.
   void OpenDialog(const std::string& name);
+  // The open step of a screen that must be answered: closes the other dialogs but stays out of
+  // their record, so no dialog opened later closes it; only its frame pops in, so the backdrop
+  // takes every press from the first frame.
+  void OpenUnclosable(engine::Transform& frame);
   // Makes the button close this screen and do nothing else.
   void WireClose(engine::Button* button);
 
  private:
-  void PopIn();
+  void PopIn(engine::Transform& target);
 
   bool hasLayoutScale_ = false;
   engine::Vector3 layoutScale_{1, 1, 1};

@@ -51,7 +51,7 @@ void WeaponPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
 }
 
 void WeaponPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
+  OpenUnclosable(Frame->transform());
   data_ = Adopt<WeaponPanelData>(data);
 }
 

@@ -23,6 +23,7 @@ class WeaponPanel : public DialogPanel {
   // Present in the layout but left unwired: the screen closes only by confirming a weapon.
   engine::GameObject* ZClosePanel = nullptr;
   engine::Button* ZCloseBtn = nullptr;
+  engine::GameObject* Frame = nullptr;  // the card that pops in over the backdrop
   engine::Button* D1 = nullptr;
   engine::Button* D2 = nullptr;
   engine::Button* D3 = nullptr;

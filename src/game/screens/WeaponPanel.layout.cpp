@@ -8,6 +8,7 @@ namespace game {
 void WeaponPanel::BindControls(engine::LayoutBinder& binder) {
   ZClosePanel = binder.Object("ZClosePanel");
   ZCloseBtn = binder.Get<engine::Button>("ZCloseBtn");
+  Frame = binder.Object("Frame");
   D1 = binder.Get<engine::Button>("D1");
   D2 = binder.Get<engine::Button>("D2");
   D3 = binder.Get<engine::Button>("D3");

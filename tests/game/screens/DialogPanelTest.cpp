@@ -9,11 +9,12 @@
 #include "game/screens/HubFixture.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/WeaponPanel.hpp"
+#include "game/screens/ZhuangbeiMessage.hpp"
 
 using engine::PanelManager;
 using game::DialogBox;
 using game::TipMessage;
-using game::WeaponPanel;
+using game::ZhuangbeiMessage;
 
 namespace {
 
@@ -24,13 +25,16 @@ class DialogPanelTest : public HubFixture {
 };
 
 TEST_F(DialogPanelTest, OpeningADialogClosesTheOtherRecordedOnes) {
+  Record().zhuangbeiList.push_back(game::WeaponPanel::MakeStarterWeapon(3, 1));
+  auto detail = std::make_shared<game::ZhuangbeiMessageData>();
+  detail->zb_id = Record().zhuangbeiList.back().id;
   PanelManager::Open<DialogBox>();
-  PanelManager::Open<WeaponPanel>();
+  PanelManager::Open<ZhuangbeiMessage>(detail);
   EXPECT_FALSE(PanelManager::IsOpen(DialogBox::kName));
-  EXPECT_TRUE(PanelManager::IsOpen(WeaponPanel::kName));
+  EXPECT_TRUE(PanelManager::IsOpen(ZhuangbeiMessage::kName));
   PanelManager::Open<DialogBox>(std::make_shared<game::TipMessageData>());
   EXPECT_TRUE(PanelManager::IsOpen(DialogBox::kName)) << "a record of another class still opens it";
-  EXPECT_FALSE(PanelManager::IsOpen(WeaponPanel::kName));
+  EXPECT_FALSE(PanelManager::IsOpen(ZhuangbeiMessage::kName));
 }
 
 TEST_F(DialogPanelTest, PopInGrowsFromZeroToTheLayoutScaleEvenWhenReopenedMidway) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/screens/HubFixture.hpp"
 #include "game/screens/WeaponPanel.hpp"
+#include "game/screens/ZhuangbeiMessage.hpp"
 
 using engine::PanelManager;
 using game::WeaponPanel;
@@ -74,6 +75,40 @@ TEST_F(WeaponPanelTest, BackdropAndCloseButtonDoNothing) {
   game->Step(0.05);
   EXPECT_TRUE(PanelManager::IsOpen(WeaponPanel::kName));
   EXPECT_EQ(Record().guideType, 0);
+}
+
+// Until a weapon is chosen nothing closes the screen: not a press on the hub behind it while it
+// pops in, not another dialog opening over it.
+TEST_F(WeaponPanelTest, NothingClosesItBeforeAWeaponIsChosen) {
+  const struct {
+    const char* way;
+    std::function<void()> act;
+  } ways[] = {
+      {"a bag entry pressed during the pop-in",
+       [this] {
+         const engine::HostResult press = game->Click("MainPanel/zhuangbeiPanel/UIGood_3_1");
+         EXPECT_FALSE(press.ok) << "the backdrop must take the press";
+       }},
+      {"another dialog opened",
+       [] {
+         auto detail = std::make_shared<game::ZhuangbeiMessageData>();
+         detail->zb_id = Record().zhuangbeiList.back().id;
+         PanelManager::Open<game::ZhuangbeiMessage>(detail);
+         EXPECT_TRUE(PanelManager::IsOpen(game::ZhuangbeiMessage::kName));
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    Boot([](game::MainData& record) { record.zhuangbeiList.push_back(WeaponPanel::MakeStarterWeapon(3, 1)); });
+    StartHub();
+    ASSERT_TRUE(PanelManager::IsOpen(WeaponPanel::kName));
+    way.act();
+    game->Step(0.5);
+    EXPECT_TRUE(PanelManager::IsOpen(WeaponPanel::kName));
+    PanelManager::Close<game::ZhuangbeiMessage>();
+    ASSERT_TRUE(game->Click("WeaponPanel/ZEnterBtn").ok);
+    EXPECT_EQ(Record().guideType, 1);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "engine/ui/Button.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/TipMessage.hpp"
@@ -16,7 +17,9 @@ class AdServiceFixture : public HubFixture {
     game::AdSDKManager::sdkOverride = sdk;
     Boot();
     StartHub();
-    ASSERT_TRUE(game->Click("MainPanel/shopBtn").ok);
+    // The starter weapon screen stays open over the hub and takes every press: show the shop tab
+    // from behind it.
+    ASSERT_TRUE(hub()->shopBtn->Click());
     game->Step(0.05);
   }
   void TearDown() override { game::AdSDKManager::sdkOverride.reset(); }

@@ -1,9 +1,8 @@
-// The hub of a new game whose ad service talks to a scripted network; the shop page has been shown
-// once, so the shop list redraws with the full refresh.
+// The hub of a new game past its starter weapon whose ad service talks to a scripted network; the
+// shop page has been shown once, so the shop list redraws with the full refresh.
 #pragma once
 #include <string>
 
-#include "engine/ui/Button.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/TipMessage.hpp"
@@ -15,11 +14,10 @@ class AdServiceFixture : public HubFixture {
  protected:
   void SetUp() override {
     game::AdSDKManager::sdkOverride = sdk;
-    Boot();
+    // Past the starter weapon, whose screen takes every press while it is open.
+    Boot([](game::MainData& record) { record.guideType = 1; });
     StartHub();
-    // The starter weapon screen stays open over the hub and takes every press: show the shop tab
-    // from behind it.
-    ASSERT_TRUE(hub()->shopBtn->Click());
+    ASSERT_TRUE(game->Click("MainPanel/shopBtn").ok);
     game->Step(0.05);
   }
   void TearDown() override { game::AdSDKManager::sdkOverride.reset(); }

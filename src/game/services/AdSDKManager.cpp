@@ -17,6 +17,16 @@ void AdLog(std::string_view text) { engine::Log::Info("{} {}", AdSDKManager::Log
 
 void AdLogError(std::string_view text) { engine::Log::Error("{} {}", AdSDKManager::LogTag(), text); }
 
+namespace {
+
+MainData* PayableRecord() {
+  MainData* record = MainController::Instance ? MainController::Instance->mainData.get() : nullptr;
+  if (!record) AdLogError("no save record to pay a video into");
+  return record;
+}
+
+}  // namespace
+
 std::string AdSDKManager::LogTag() {
   std::string tag = engine::Settings::String("adLogTag");
   return tag.empty() ? "AdSDKManager" : tag;
@@ -78,11 +88,9 @@ void AdSDKManager::SdkInitCallback(bool success, const std::string& message) {
 }
 
 void AdSDKManager::LoadRewardAd(int t) {
-  if (!MainController::Instance || !MainController::Instance->mainData) {
-    AdLogError("no save record to pay a video into");
-    return;
-  }
-  if (MainController::Instance->mainData->guanggaoNumber < 0) {
+  MainData* record = PayableRecord();
+  if (!record) return;
+  if (record->guanggaoNumber < 0) {
     TipMessage::Show("今日广告次数上限");
     return;
   }
@@ -154,8 +162,9 @@ void AdSDKManager::OnVerifiedReward(int load) {
     AdLogError("request type " + std::to_string(type) + " has no reward: nothing granted");
     return;
   }
-  MainData& d = *MainController::Instance->mainData;
-  d.guanggaoNumber = SatAdd(d.guanggaoNumber, -1);
+  MainData* record = PayableRecord();
+  if (!record) return;
+  record->guanggaoNumber = SatAdd(record->guanggaoNumber, -1);
   AdRewards::Grant(type);
   TipMessage::Show("奖励发放");
 }

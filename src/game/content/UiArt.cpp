@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "game/content/DailyArt.hpp"
 #include "game/content/FeatureIconArt.hpp"
 #include "game/content/ItemArt.hpp"
 #include "game/content/PixelCanvas.hpp"
@@ -295,7 +296,7 @@ std::optional<PixelImage> UiArt::Draw(std::string_view name) {
   if (n == "title") return Title();
   if (auto e = SpriteName::PrefixedNumber(n, "effect")) return *e < kEffectIcons ? std::optional{EffectIcon(*e)} : std::nullopt;
   if (n.starts_with("icon_")) return FeatureIconArt::Draw(n.substr(5));
-  return std::nullopt;
+  return DailyArt::Draw(n);
 }
 
 }  // namespace game

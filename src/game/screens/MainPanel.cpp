@@ -14,8 +14,12 @@
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/ADPanel.hpp"
+#include "game/screens/DailyBtnPanel.hpp"
+#include "game/screens/GiftBtnPanel.hpp"
 #include "game/screens/NotAvailable.hpp"
+#include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/WeaponPanel.hpp"
+#include "game/screens/WheelBtnPanel.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
 #include "game/services/AdSDKManager.hpp"
 #include "game/services/PlatformSDKManager.hpp"
@@ -31,6 +35,14 @@ MainData& Record() { return *MainController::Instance->mainData; }
 
 void Hide(engine::GameObject* object) {
   if (object) object->SetActive(false);
+}
+
+// Opens the screen with a record that carries the hub.
+template <class Screen, class Data>
+void OpenWithHub(MainPanel* hub) {
+  auto data = std::make_shared<Data>();
+  data->mainPanel = hub;
+  engine::PanelManager::Open<Screen>(data);
 }
 
 }  // namespace
@@ -121,15 +133,20 @@ void MainPanel::WireFeatureButtons() {
   };
   for (const Feature& f : {Feature{huoBtn, HuoBtnNofify, "MoTaPanel"}, Feature{autoBtn, AutoBtnNofify, "TujianPanel"},
                     Feature{setBtn, nullptr, "SetBtnPanel"}, Feature{yishouBtn, YiShouBtnNofify, "YiShouBtnPanel"},
-                    Feature{wheelBtn, WheelBtnNofify, "WheelBtnPanel"}})
+                    Feature{wheelBtn, WheelBtnNofify, "WheelBtnPanel",
+                            [this] { OpenWithHub<WheelBtnPanel, WheelBtnPanelData>(this); }}})
     wire(f);
   if (Record().newGift_Check >= 8) giftBtn->gameObject().SetActive(false);
   for (const Feature& f :
-       {Feature{giftBtn, GiftBtnNofify, "GiftBtnPanel"},
+       {Feature{giftBtn, GiftBtnNofify, "GiftBtnPanel",
+                            [this] { OpenWithHub<GiftBtnPanel, GiftBtnPanelData>(this); }},
         Feature{zhufuBtn, ZhufuBtnNofify, "ZhufuBtnPanel", [] { engine::PanelManager::Open<ZhufuBtnPanel>(); }},
                     Feature{timeBtn, TimeBtnNofify, "TimeBtnPanel"}, Feature{mijingBtn, MjBtnNofify, "MjBtnPanel"},
-                    Feature{OffLineBtn, OffLineBtnNofify, "OffLineBtnPanel"},
-                    Feature{DailyBtn, DailyBtnNofify, "DailyBtnPanel"}, Feature{UserBtn, UserBtnNofify, "UserBtnPanel"},
+                    Feature{OffLineBtn, OffLineBtnNofify, "OffLineBtnPanel",
+                            [this] { OpenWithHub<OffLineBtnPanel, OffLineBtnPanelData>(this); }},
+                    Feature{DailyBtn, DailyBtnNofify, "DailyBtnPanel",
+                            [this] { OpenWithHub<DailyBtnPanel, DailyBtnPanelData>(this); }},
+                    Feature{UserBtn, UserBtnNofify, "UserBtnPanel"},
                     Feature{ChengjiuBtn, ChengjiuBtnNofify, "LevelPanel", [this] { OpenLevelPanel(); }},
                     Feature{MapBtn, MapBtnNofify, "MapBtnPanel"},
                     Feature{PetsBtn, PetsBtnNofify, "PetsBtnPanel"}, Feature{Task1, nullptr, "ChengjiuBtnPanel"},

@@ -45,7 +45,8 @@ std::vector<std::string> GameSpriteNames() {
   for (int k = 1; k <= 8; ++k) names.push_back(N("pet/", k));
   for (const char* ui : {"panel", "panel_dark", "button", "button_green", "button_red", "button_blue", "tab", "tab_on",
                          "bar_bg", "bar_hp", "bar_exp", "bar_mp", "slot", "star", "star_empty", "lock", "reddot", "coin",
-                         "diamond", "power", "close", "arrow_left", "arrow_right", "title", "white", "select"})
+                         "diamond", "power", "close", "arrow_left", "arrow_right", "title", "white", "select",
+                         "wheel", "wheel_needle", "wheel_kuang", "check"})
     names.push_back(std::string("ui/") + ui);
   for (int q = 0; q < 7; ++q) names.push_back(N("ui/slot_q", q));
   for (int e = 0; e < 29; ++e) names.push_back(N("ui/effect", e));

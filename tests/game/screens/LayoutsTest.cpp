@@ -15,12 +15,16 @@
 #include "game/battle/LevelPanel.hpp"
 #include "game/screens/ADPanel.hpp"
 #include "game/screens/AdVideoPanel.hpp"
+#include "game/screens/DailyBtnPanel.hpp"
 #include "game/screens/DialogBox.hpp"
+#include "game/screens/GiftBtnPanel.hpp"
 #include "game/screens/MainPanel.hpp"
+#include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/SkillMessage.hpp"
 #include "game/screens/StartPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/WeaponPanel.hpp"
+#include "game/screens/WheelBtnPanel.hpp"
 #include "game/screens/YaoshuiMessage.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
 
@@ -42,7 +46,9 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
                                                  Screen<game::WeaponPanel>(), Screen<game::SkillMessage>(),
                                                  Screen<game::YaoshuiMessage>(), Screen<game::ZhufuBtnPanel>(),
                                                  Screen<game::AdVideoPanel>(), Screen<game::ADPanel>(),
-                                                 Screen<game::LevelPanel>()};
+                                                 Screen<game::LevelPanel>(),
+                                                 Screen<game::WheelBtnPanel>(), Screen<game::DailyBtnPanel>(),
+                                                 Screen<game::GiftBtnPanel>(), Screen<game::OffLineBtnPanel>()};
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
     const std::string name = entry.path().stem().string();

@@ -1,0 +1,134 @@
+#include "game/screens/DailyBtnPanel.hpp"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/core/MainController.hpp"
+#include "game/core/SafeMath.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "game/screens/TipMessage.hpp"
+
+namespace game {
+
+namespace {
+
+struct DayReward {
+  enum Kind { Coin, Gem, Equipment, Potion, Scrolls } kind;
+  int amount;               // coins, diamonds, scrolls, or the potion kind
+  const char* key = "";     // the equipment item
+};
+
+// Days 1 to 28; later days pay nothing.
+constexpr DayReward kRewards[] = {
+    {DayReward::Coin, 20000},          {DayReward::Gem, 20},
+    {DayReward::Equipment, 0, "Good_4_12"}, {DayReward::Equipment, 0, "Good_5_14"},
+    {DayReward::Equipment, 0, "Good_7_2"},  {DayReward::Potion, 22},
+    {DayReward::Scrolls, 5},           {DayReward::Coin, 20000},
+    {DayReward::Gem, 40},              {DayReward::Equipment, 0, "Good_1_6"},
+    {DayReward::Equipment, 0, "Good_10_2"}, {DayReward::Equipment, 0, "Good_9_7"},
+    {DayReward::Potion, 23},           {DayReward::Scrolls, 10},
+    {DayReward::Coin, 20000},          {DayReward::Gem, 60},
+    {DayReward::Equipment, 0, "Good_2_8"},  {DayReward::Equipment, 0, "Good_6_3"},
+    {DayReward::Gem, 99},              {DayReward::Potion, 24},
+    {DayReward::Scrolls, 15},          {DayReward::Coin, 50000},
+    {DayReward::Gem, 60},              {DayReward::Equipment, 0, "Good_4_5"},
+    {DayReward::Equipment, 0, "Good_5_8"},  {DayReward::Equipment, 0, "Good_10_4"},
+    {DayReward::Potion, 24},           {DayReward::Scrolls, 15},
+};
+
+std::optional<int> DayOf(const std::string& name) {
+  int day = 0;
+  auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), day);
+  if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+  return day;
+}
+
+engine::GameObject* MarkOf(engine::GameObject& cell) {
+  engine::Transform& t = cell.transform();
+  return t.childCount() > DailyBtnPanel::kMarkChild ? &t.GetChild(DailyBtnPanel::kMarkChild)->gameObject() : nullptr;
+}
+
+}  // namespace
+
+bool DailyBtnPanel::Claimable(const MainData& d, int day) { return day == d.daily + 1 && day == d.daily_Check + 1; }
+
+bool DailyBtnPanel::PayDay(int day) {
+  if (day < 1 || day > static_cast<int>(std::size(kRewards))) return false;
+  MainController& c = *MainController::Instance;
+  MainData& d = *c.mainData;
+  const DayReward& r = kRewards[day - 1];
+  switch (r.kind) {
+    case DayReward::Coin:
+      d.coin = SatAdd(d.coin, r.amount);
+      break;
+    case DayReward::Gem:
+      d.gem = SatAdd(d.gem, r.amount);
+      break;
+    case DayReward::Equipment:
+      c.GetRandomWuqi(r.key, 0, false);
+      break;
+    case DayReward::Potion:
+      if (static_cast<size_t>(r.amount) < d.ys.size()) d.ys[r.amount] = SatAdd(d.ys[r.amount], 1);
+      break;
+    case DayReward::Scrolls:
+      c.RandomSkillBooks(r.amount);
+      break;
+  }
+  return r.kind == DayReward::Equipment;
+}
+
+std::shared_ptr<DailyBtnPanelData> DailyBtnPanel::data() {
+  if (!data_) data_ = std::make_shared<DailyBtnPanelData>();
+  return data_;
+}
+
+void DailyBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
+  data_ = Adopt<DailyBtnPanelData>(data);
+  WireClose(ZCloseBtn);
+  WireClose(ZClosePanel);
+  const int claimed = MainController::Instance->mainData->daily_Check;
+  engine::Transform& cells = Contents->transform();
+  for (int i = 0; i < cells.childCount(); ++i) {
+    engine::GameObject& cell = cells.GetChild(i)->gameObject();
+    if (engine::GameObject* mark = MarkOf(cell)) mark->SetActive(i < claimed);
+    if (auto* button = cell.GetComponent<engine::Button>())
+      button->onClick.AddListener([this, &cell] { ClickDay(cell); });
+  }
+}
+
+void DailyBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
+  OpenDialog(kName);
+  data_ = Adopt<DailyBtnPanelData>(data);
+}
+
+void DailyBtnPanel::ClickDay(engine::GameObject& cell) {
+  engine::Log::Info("{}", cell.name);
+  engine::GameObject* mark = MarkOf(cell);
+  if (mark && mark->activeSelf()) {
+    TipMessage::Show("已领取");
+    return;
+  }
+  MainData& d = *MainController::Instance->mainData;
+  MainPanel* hub = data()->mainPanel.get();
+  std::optional<int> day = DayOf(cell.name);
+  if (day && Claimable(d, *day)) {
+    d.daily_Check = *day;
+    if (mark) mark->SetActive(true);
+    TipMessage::Show("签到成功");
+    if (PayDay(*day) && hub) {
+      hub->RedrawBagList();
+      hub->ZhuangbeiBtnNofify->SetActive(true);
+    }
+  } else {
+    TipMessage::Show("明日再来");
+  }
+  if (hub) hub->UpdateUIData();
+}
+
+void DailyBtnPanel::OnClear() { data_.reset(); }
+
+}  // namespace game

@@ -1,0 +1,168 @@
+// The lucky wheel: every slot's stop angle and prize, the day's prices, and a wheel closed or a
+// game ended during the turn.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/PanelManager.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/screens/DailyBtnPanel.hpp"
+#include "game/screens/HubFixture.hpp"
+#include "game/screens/WheelBtnPanel.hpp"
+
+namespace {
+
+using game::MainData;
+using game::WheelBtnPanel;
+
+// What the wheel's prizes can change.
+struct Holdings {
+  int64_t potions = 0, entries = 0, refineEntries = 0, gem = 0, bag = 0, coin = 0, ss = 0, exp = 0;
+  static Holdings Of(const MainData& d) {
+    return {std::accumulate(d.ys.begin(), d.ys.end(), int64_t{0}), int64_t{d.fb[0]} + d.fb[1] + d.fb[2] + d.fb[3],
+            d.fb[4], d.gem, static_cast<int64_t>(d.zhuangbeiList.size()), d.coin, d.ss, d.exp};
+  }
+  bool operator==(const Holdings&) const = default;
+};
+
+// The toasts by sector, for a hero of level 30.
+const char* const kToasts[] = {"随机药水+1", "随机挑战次数+1", "钻石+120", "随机装备+1",
+                               "随机金币+5000", "钻石+80", "天赋残卷+5", "随机经验+1200"};
+
+// The holdings after the prize of a sector, for a hero of the given level.
+Holdings AfterPrize(Holdings h, int sector, int level) {
+  switch (sector) {
+    case 0: ++h.potions; break;
+    case 1: ++h.entries; break;
+    case 2: h.gem += 120; break;
+    case 3: ++h.bag; break;
+    case 4: h.coin += 5000; break;
+    case 5: h.gem += 80; break;
+    case 6: h.ss += 5; break;
+    default: h.exp += 40 * level; break;
+  }
+  return h;
+}
+
+class WheelBtnPanelTest : public HubFixture {
+ protected:
+  void SetUp() override {
+    Boot([](MainData& d) {
+      d.guideType = 1;
+      d.level = 30;
+      d.exp = 0;
+    });
+    StartHub();
+  }
+  WheelBtnPanel* Open() {
+    EXPECT_TRUE(game->Click("MainPanel/wheelBtn").ok);
+    game->Step(WheelBtnPanel::kPopInSeconds + 0.05);  // popped in: its buttons take clicks
+    return engine::PanelManager::Get<WheelBtnPanel>();
+  }
+  std::string Toast() const { return game->Text("TipMessage/TipText"); }
+};
+
+TEST(WheelSlots, EverySlotStopsOnItsSector) {
+  const int sectorOfSlot[WheelBtnPanel::kSlots] = {5, 2, 7, 3, 6, 6, 0, 0, 0, 0, 4, 4, 4, 4, 4, 1, 1, 1, 1, 1};
+  for (int slot = 0; slot < WheelBtnPanel::kSlots; ++slot)
+    EXPECT_EQ(WheelBtnPanel::SectorAt(WheelBtnPanel::StopAngle(slot)), sectorOfSlot[slot]) << "slot " << slot;
+  const struct {
+    float angle;
+    int sector;
+  } readings[] = {{359.99f, 0}, {-0.01f, 0}, {22.49f, 0}, {22.5f, 1}, {337.5f, 0}, {337.49f, 7}, {180, 4}, {-1440, 0}};
+  for (auto r : readings) EXPECT_EQ(WheelBtnPanel::SectorAt(r.angle), r.sector) << r.angle;
+}
+
+TEST_F(WheelBtnPanelTest, EverySlotPaysItsSectorsPrize) {
+  MainData& d = Record();
+  for (int slot = 0; slot < WheelBtnPanel::kSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    int sector = WheelBtnPanel::SectorAt(WheelBtnPanel::StopAngle(slot));
+    Holdings before = Holdings::Of(d);
+    EXPECT_EQ(WheelBtnPanel::PayPrize(sector), kToasts[sector]);
+    EXPECT_EQ(Holdings::Of(d), AfterPrize(before, sector, d.level));
+  }
+}
+
+TEST_F(WheelBtnPanelTest, ADaysSpinsCostFifteenMoreUpTo105AndStopWithThePrizeUnderThePointer) {
+  MainData& d = Record();
+  ASSERT_EQ(d.prize, 0) << "the first reading's reset makes the first spin free";
+  WheelBtnPanel* wheel = Open();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_EQ(wheel->StartName->text, "免费");
+  for (int cost : {0, 15, 30, 45, 60, 75, 90, 105, 105}) {
+    SCOPED_TRACE(cost);
+    EXPECT_EQ(d.prize, cost);
+    d.gem = cost;  // exactly the price
+    Holdings before = Holdings::Of(d);
+    before.gem = 0;
+    ASSERT_TRUE(game->Click("WheelBtnPanel/StartBtn").ok);
+    Holdings paid = Holdings::Of(d);  // the battle goes on during the turn: compare before it runs
+    EXPECT_FALSE(wheel->StartBtn->interactable);
+    ASSERT_TRUE(game->Click("WheelBtnPanel/ShopCloseBtn").ok);
+    EXPECT_TRUE(engine::PanelManager::IsOpen("WheelBtnPanel")) << "the close controls wait for the prize";
+    std::optional<MainData> saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->gem, d.gem) << "what the spin spent is saved at once";
+    game->Step(WheelBtnPanel::kTurnSeconds + 0.2);
+    EXPECT_TRUE(wheel->StartBtn->interactable);
+    EXPECT_TRUE(wheel->bgCanClick);
+    float angle = wheel->Middle->transform().localEulerZ;
+    EXPECT_GE(angle, 0);
+    EXPECT_LT(angle, 360);
+    EXPECT_EQ(WheelBtnPanel::SectorAt(angle), wheel->sector);
+    EXPECT_FLOAT_EQ(wheel->MiddleKuang->transform().eulerZ(), wheel->sector * 45.0f);
+    EXPECT_EQ(paid, AfterPrize(before, wheel->sector, d.level));
+    EXPECT_EQ(wheel->StartName->text, std::to_string(d.prize) + "钻石");
+    game->Step(1.6);  // the toast closes
+  }
+  d.gem = 104;
+  ASSERT_TRUE(game->Click("WheelBtnPanel/StartBtn").ok);
+  EXPECT_EQ(Toast(), "钻石不足");
+  EXPECT_EQ(d.gem, 104);
+  EXPECT_TRUE(wheel->StartBtn->interactable);
+}
+
+// Another dialog closes the wheel mid-turn: the prize is paid, said and saved, and nothing runs
+// on the destroyed wheel.
+TEST_F(WheelBtnPanelTest, AWheelClosedDuringTheTurnHasPaidItsPrize) {
+  MainData& d = Record();
+  d.gem = 15;
+  d.prize = 15;
+  Holdings before = Holdings::Of(d);
+  before.gem = 0;
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(game->Click("WheelBtnPanel/StartBtn").ok);
+  Holdings afterSpin = Holdings::Of(d);
+  game->Step(1);
+  engine::PanelManager::Open<game::DailyBtnPanel>(nullptr);  // a dialog that closes the others
+  EXPECT_FALSE(engine::PanelManager::IsOpen("WheelBtnPanel"));
+  EXPECT_EQ(d.prize, 30);
+  std::string toast = Toast();
+  int paid = -1;
+  for (int s = 0; s < WheelBtnPanel::kSectors; ++s)
+    if (afterSpin == AfterPrize(before, s, d.level)) paid = s;
+  ASSERT_GE(paid, 0) << "one sector's prize was paid";
+  EXPECT_EQ(toast, kToasts[paid]) << "and announced";
+  game->Step(WheelBtnPanel::kTurnSeconds + 1);
+  engine::PanelManager::Close("DailyBtnPanel");
+  WheelBtnPanel* again = Open();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->StartName->text, "30钻石");
+  EXPECT_TRUE(again->bgCanClick);
+}
+
+TEST_F(WheelBtnPanelTest, AGameEndedDuringTheTurnKeepsTheSpinAndItsPrize) {
+  MainData& d = Record();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(game->Click("WheelBtnPanel/StartBtn").ok);
+  Holdings afterSpin = Holdings::Of(d);
+  game->Restart();
+  game->Step(0.1);
+  EXPECT_EQ(Holdings::Of(Record()), afterSpin);
+  EXPECT_EQ(Record().prize, 15);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/screens/AdVideoPanel.hpp"
 #include "game/screens/HubFixture.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 
@@ -88,7 +89,15 @@ TEST_F(OffLineBtnPanelTest, TheClaimPaysEveryTallyOnceAndTheVideoClaimTwice) {
       ASSERT_TRUE(game->Click("OffLineBtnPanel/AdBtn").ok);
       EXPECT_FALSE(engine::PanelManager::IsOpen("OffLineBtnPanel")) << "the screen closes whatever the video does";
       EXPECT_EQ(d.outlineNumber, before.outlineNumber) << "the tallies wait for the video's reward";
-      hub()->GetOffLine(2);  // what the video's reward pays
+      game->Step(1);
+      ASSERT_NE(engine::PanelManager::Get<game::AdVideoPanel>(), nullptr);
+      game->Step(5);  // the video runs out and pays
+      EXPECT_EQ(d.outlineNumber, std::vector<int32_t>(MainData::kOutlineNumberLength, 0));
+      EXPECT_GE(d.gem, before.gem + 14);
+      // The battle went on during the video; what its reward pays, exactly:
+      d.outlineNumber = before.outlineNumber;
+      before = d;
+      hub()->GetOffLine(2);
     }
     EXPECT_EQ(d.gem, before.gem + times * 7);
     EXPECT_EQ(d.ss, before.ss + times * 3);

@@ -18,6 +18,7 @@
 #include "game/screens/GiftBtnPanel.hpp"
 #include "game/screens/NotAvailable.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
+#include "game/screens/PetsBtnPanel.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/WheelBtnPanel.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
@@ -149,7 +150,8 @@ void MainPanel::WireFeatureButtons() {
                     Feature{UserBtn, UserBtnNofify, "UserBtnPanel"},
                     Feature{ChengjiuBtn, ChengjiuBtnNofify, "LevelPanel", [this] { OpenLevelPanel(); }},
                     Feature{MapBtn, MapBtnNofify, "MapBtnPanel"},
-                    Feature{PetsBtn, PetsBtnNofify, "PetsBtnPanel"}, Feature{Task1, nullptr, "ChengjiuBtnPanel"},
+                    Feature{PetsBtn, PetsBtnNofify, "PetsBtnPanel", [this] { OpenWithHub<PetsBtnPanel, PetsBtnPanelData>(this); }},
+                    Feature{Task1, nullptr, "ChengjiuBtnPanel"},
                     Feature{Task2, nullptr, "ChengjiuBtnPanel"}, Feature{Task3, nullptr, "ChengjiuBtnPanel"}})
     wire(f);
   sxBtn->onClick.AddListener([] {

@@ -20,6 +20,7 @@
 #include "game/screens/GiftBtnPanel.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
+#include "game/screens/PetsBtnPanel.hpp"
 #include "game/screens/SkillMessage.hpp"
 #include "game/screens/StartPanel.hpp"
 #include "game/screens/TipMessage.hpp"
@@ -48,7 +49,8 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
                                                  Screen<game::AdVideoPanel>(), Screen<game::ADPanel>(),
                                                  Screen<game::LevelPanel>(),
                                                  Screen<game::WheelBtnPanel>(), Screen<game::DailyBtnPanel>(),
-                                                 Screen<game::GiftBtnPanel>(), Screen<game::OffLineBtnPanel>()};
+                                                 Screen<game::GiftBtnPanel>(), Screen<game::OffLineBtnPanel>(),
+                                                 Screen<game::PetsBtnPanel>()};
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
     const std::string name = entry.path().stem().string();

@@ -1,0 +1,109 @@
+#include "game/screens/PetsBtnPanel.hpp"
+
+#include <string>
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/battle/Player.hpp"
+#include "game/battle/PlayerGenerator.hpp"
+#include "game/core/MainController.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "game/screens/TipMessage.hpp"
+
+namespace game {
+
+namespace {
+
+MainData& Record() { return *MainController::Instance->mainData; }
+
+// What pet k adds at pet level L, as the screen shows it.
+std::string BonusText(int k, int64_t level) {
+  struct Bonus {
+    const char* text;
+    int times;   // the level times this
+    int divide;  // then divided by this
+  };
+  static constexpr std::array<Bonus, PetsBtnPanel::kPets> kBonuses = {{{"携带增加防御", 2, 1},
+                                                                       {"携带增加命中", 1, 1},
+                                                                       {"携带增加攻击", 2, 1},
+                                                                       {"携带增加闪避", 1, 1},
+                                                                       {"携带增加智慧", 1, 2},
+                                                                       {"携带增加力量", 1, 2},
+                                                                       {"携带增加体质", 1, 2},
+                                                                       {"携带增加敏捷", 1, 2}}};
+  const Bonus& b = kBonuses[k - 1];
+  return b.text + std::to_string(level * b.times / b.divide);
+}
+
+}  // namespace
+
+void PetsBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
+  data_ = Adopt<PetsBtnPanelData>(data);
+  WireClose(ZCloseBtn);
+  WireClose(ZClosePanel);
+  ShowCheck(Record().petType);
+  for (int k = 1; k <= kPets; ++k) D[k - 1]->onClick.AddListener([this, k] { ChoosePet(k); });
+  UpBtn->onClick.AddListener([this] { Upgrade(); });
+  UpdateUI();
+}
+
+void PetsBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
+  data_ = Adopt<PetsBtnPanelData>(data);
+  OpenDialog(kName);
+}
+
+void PetsBtnPanel::UpdateUI() {
+  const MainData& d = Record();
+  const int64_t level = d.petLevel;
+  MName->text = "宠物Lv" + std::to_string(level);
+  if (d.petType >= 1 && d.petType <= kPets) MessageText_->text = BonusText(d.petType, level);
+  NextText->text = "下一级:增加" + std::to_string(level + 1);
+  SUpText->text = std::to_string(GemCost(level)) + "\n" + std::to_string(CoinCost(level));
+  if (level == kMaxLevel) {
+    SUpText->text = "0\n0";
+    NextText->text = "满级";
+  }
+  for (int k = 2; k <= kPets; ++k) CText[k - 1]->SetActive(level < UnlockLevel(k));
+}
+
+void PetsBtnPanel::ChoosePet(int k) {
+  if (k >= 2 && CText[k - 1]->activeSelf()) return;
+  ShowCheck(k);
+  Record().petType = k;
+  if (PlayerGenerator::Instance)
+    if (Player* hero = PlayerGenerator::Instance->playerController.get()) hero->ChangePet(k);
+  UpdateUI();
+  Refresh();
+}
+
+void PetsBtnPanel::Upgrade() {
+  MainData& d = Record();
+  const int64_t level = d.petLevel;
+  if (level >= kMaxLevel) {
+    TipMessage::Show("宠物满级");
+    return;
+  }
+  // Diamonds must be more than the price: exactly the price is not enough.
+  if (d.coin < CoinCost(level) || d.gem <= GemCost(level)) {
+    TipMessage::Show("资源不足");
+    return;
+  }
+  MainController::Instance->UseCoin(static_cast<int>(CoinCost(level)));
+  MainController::Instance->UseGem(static_cast<int>(GemCost(level)));
+  d.petLevel += 1;
+  UpdateUI();
+  Refresh();
+}
+
+void PetsBtnPanel::ShowCheck(int k) {
+  for (int i = 1; i <= kPets; ++i) Check[i - 1]->SetActive(i == k);
+}
+
+void PetsBtnPanel::Refresh() {
+  MainPanel* hub = data_ && data_->mainPanel ? data_->mainPanel : MainController::Instance->mainPanel.get();
+  if (hub) hub->UpdateUIData();
+}
+
+void PetsBtnPanel::OnClear() { data_.reset(); }
+
+}  // namespace game

@@ -2,39 +2,21 @@
 // video pays nothing, and the attribute reset's video resets every point; the save holds it all.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/io/Files.hpp"
-#include "engine/io/Settings.hpp"
-#include "game/core/JsonFileSystem.hpp"
-#include "support/RunExecutable.hpp"
-#include "support/TestFiles.hpp"
-
-namespace fs = std::filesystem;
+#include "game/core/MainData.hpp"
+#include "support/SavedGameRun.hpp"
 
 namespace {
 
 constexpr int kFloor = 12;
 constexpr int kLevel = 10;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 class WatchAdTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = test::MakeTempFolder("idle-ads");
-    ASSERT_FALSE(dir_.empty());
-    std::ofstream(dir_ / "settings.json") << R"({"clockUrl": "http://127.0.0.1:9/"})";
-    UseGameFiles();
+    ASSERT_TRUE(run_.ok());
     game::MainData d;
     d.guideType = 1;
     d.gameLevel = kFloor;
@@ -44,37 +26,13 @@ class WatchAdTest : public ::testing::Test {
     d.tz = 10;
     d.mj = 5;
     d.zh = 2;
-    ASSERT_TRUE(game::JsonFileSystem::SaveByJson(d, "mainData"));
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    engine::Files::SetDataDir({});
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  void UseGameFiles() {
-    std::string error;
-    ASSERT_TRUE(engine::Settings::Load(engine::Settings::DefaultsPath(), dir_ / "settings.json", error)) << error;
-    engine::Files::SetDataDir(dir_ / "data");
+    ASSERT_TRUE(run_.Place(d));
   }
   // Runs the game headless on the saved game; returns what it printed, line by line.
-  std::vector<std::string> Play(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    std::vector<std::string> args = {IDLE_BINARY, "--headless", "--seed", "5", "--data-dir", (dir_ / "data").string(),
-                                     "--settings", (dir_ / "settings.json").string(), "--script",
-                                     (dir_ / "script.txt").string()};
-    EXPECT_EQ(test::RunExecutable(std::move(args), dir_ / "stdout", dir_ / "stderr"), 0)
-        << test::ReadFile(dir_ / "stderr");
-    return Lines(test::ReadFile(dir_ / "stdout"));
-  }
-  game::MainData Saved() {
-    UseGameFiles();
-    auto saved = game::JsonFileSystem::LoadFromJson("mainData");
-    EXPECT_TRUE(saved.has_value());
-    return saved.value_or(game::MainData{});
-  }
+  std::vector<std::string> Play(const std::string& script) { return run_.Play(script, 5); }
+  game::MainData Saved() { return run_.Saved(); }
 
-  fs::path dir_;
+  test::SavedGameRun run_{"idle-ads", R"({"clockUrl": "http://127.0.0.1:9/"})"};
 };
 
 TEST_F(WatchAdTest, VideosMoveTheFloorAndResetTheAttributesAndASkippedOnePaysNothing) {

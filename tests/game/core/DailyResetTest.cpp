@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,6 +13,7 @@
 #include "engine/io/Http.hpp"
 #include "engine/io/Settings.hpp"
 #include "game/core/MainController.hpp"
+#include "support/ClockPage.hpp"
 
 using engine::Clock;
 using engine::DateTime;
@@ -23,58 +21,6 @@ using game::MainController;
 using game::MainData;
 
 namespace {
-
-// A clock page on loopback: answers every GET with the chosen status and Date header.
-class ClockPage {
- public:
-  ClockPage() {
-    server_.Get("/", [this](const httplib::Request&, httplib::Response& res) {
-      std::unique_lock lock(mutex_);
-      ++requests_;
-      held_.wait(lock, [this] { return !hold_; });
-      res.status = status_;
-      if (date_) res.set_header("Date", *date_);
-      res.set_content("ok", "text/plain");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~ClockPage() {
-    Hold(false);
-    server_.stop();
-    thread_.join();
-  }
-  void Answer(int status, std::optional<std::string> date) {
-    std::lock_guard lock(mutex_);
-    status_ = status;
-    date_ = std::move(date);
-  }
-  // While held, requests wait inside the server (a page that hangs).
-  void Hold(bool on) {
-    {
-      std::lock_guard lock(mutex_);
-      hold_ = on;
-    }
-    held_.notify_all();
-  }
-  int requests() {
-    std::lock_guard lock(mutex_);
-    return requests_;
-  }
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
- private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
-  std::mutex mutex_;
-  std::condition_variable held_;
-  bool hold_ = false;
-  int requests_ = 0;
-  int status_ = 200;
-  std::optional<std::string> date_;
-};
 
 int64_t Seconds(DateTime t) { return Clock::SecondsSinceEpoch(t); }
 
@@ -110,7 +56,7 @@ class DailyResetTest : public ::testing::Test {
     ASSERT_FALSE(routine.running()) << "the clock request did not end";
   }
 
-  ClockPage page;
+  test::ClockPage page;
   engine::Engine engine;
   engine::Http http;
   MainController* mc = nullptr;

@@ -28,6 +28,11 @@ class PlayerGenerator : public engine::Component {
   // Places and shows the hero (taken from the pool the first time) and starts the camera follow.
   void Begin();
   void StopUpdate();
+
+  // Where the camera heads for a hero at that position and facing (1: facing left, -1: right):
+  // ahead of the hero by half its fighting distance, so that the hero and the monster it fights
+  // stand in the middle of the field, clear of the hub's side columns.
+  static engine::Vector3 CameraAim(engine::Vector3 hero, float facing);
 };
 
 }  // namespace game

@@ -31,6 +31,9 @@ bool ItemTemplates::IsLook(std::string_view name) {
 
 engine::GameObject* ItemTemplates::MakeDrop(const std::string& name, engine::Transform* parent) {
   engine::GameObject* drop = WithSprite(name, parent, 40);
+  // A 16-pixel icon is a whole unit wide: on the field a drop is drawn at about half the hero's
+  // height, the spacing of a boss's row of drops.
+  drop->transform().localScale = {kDropScale, kDropScale, 1};
   PoolUse::Of(*drop);
   return drop;
 }

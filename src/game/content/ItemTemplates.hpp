@@ -13,6 +13,8 @@ namespace game {
 
 class ItemTemplates {
  public:
+  static constexpr float kDropScale = 0.4f;  // of a drop on the field
+
   static void Install();
   static bool IsDrop(std::string_view name);
   static bool IsLook(std::string_view name);

@@ -19,6 +19,7 @@
 #include "game/screens/NotAvailable.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/PetsBtnPanel.hpp"
+#include "game/screens/UserBtnPanel.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/WheelBtnPanel.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
@@ -147,7 +148,8 @@ void MainPanel::WireFeatureButtons() {
                             [this] { OpenWithHub<OffLineBtnPanel, OffLineBtnPanelData>(this); }},
                     Feature{DailyBtn, DailyBtnNofify, "DailyBtnPanel",
                             [this] { OpenWithHub<DailyBtnPanel, DailyBtnPanelData>(this); }},
-                    Feature{UserBtn, UserBtnNofify, "UserBtnPanel"},
+                    Feature{UserBtn, UserBtnNofify, "UserBtnPanel",
+                            [this] { OpenWithHub<UserBtnPanel, UserBtnPanelData>(this); }},
                     Feature{ChengjiuBtn, ChengjiuBtnNofify, "LevelPanel", [this] { OpenLevelPanel(); }},
                     Feature{MapBtn, MapBtnNofify, "MapBtnPanel"},
                     Feature{PetsBtn, PetsBtnNofify, "PetsBtnPanel", [this] { OpenWithHub<PetsBtnPanel, PetsBtnPanelData>(this); }},

@@ -24,6 +24,7 @@
 #include "game/screens/SkillMessage.hpp"
 #include "game/screens/StartPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/screens/UserBtnPanel.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/WheelBtnPanel.hpp"
 #include "game/screens/YaoshuiMessage.hpp"
@@ -50,7 +51,7 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
                                                  Screen<game::LevelPanel>(),
                                                  Screen<game::WheelBtnPanel>(), Screen<game::DailyBtnPanel>(),
                                                  Screen<game::GiftBtnPanel>(), Screen<game::OffLineBtnPanel>(),
-                                                 Screen<game::PetsBtnPanel>()};
+                                                 Screen<game::PetsBtnPanel>(), Screen<game::UserBtnPanel>()};
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
     const std::string name = entry.path().stem().string();

@@ -97,9 +97,16 @@ TEST_F(DayCycleTest, TwoDaysOfTheDailyLoopAndAReload) {
        }},
   };
   steps.push_back({"wheel", [&] { OpenScreen("wheelBtn"); }, [](const MainData&) {}});
-  for (int cost : {0, 15, 30, 45, 60, 75, 90, 105})
+  int spent = 0;
+  for (int cost : {0, 15, 30, 45, 60, 75, 90, 105}) {
+    spent += cost;
     steps.push_back({"wheel spin at " + std::to_string(cost), [this, cost] { Spin(cost); },
-                     [cost](const MainData& d) { EXPECT_EQ(d.prize, cost < 100 ? cost + 15 : 105); }});
+                     [cost, spent](const MainData& d) {
+                       EXPECT_EQ(d.prize, cost < 100 ? cost + 15 : 105);
+                       EXPECT_EQ(d.taskNumber[8], spent) << "the day's diamonds spent";
+                       EXPECT_EQ(d.taskNumber[20], spent) << "all diamonds spent";
+                     }});
+  }
   steps.push_back({"the next day after 06:00",
                    [&] {
                      MainData& d = Record();
@@ -116,6 +123,8 @@ TEST_F(DayCycleTest, TwoDaysOfTheDailyLoopAndAReload) {
                      EXPECT_EQ(d.newGift, 2);
                      EXPECT_EQ(d.fb, std::vector<int32_t>(MainData::kFbLength, 3));
                      EXPECT_EQ(d.shop, game::DailyShopStock());
+                     EXPECT_EQ(d.taskNumber[8], 0) << "a daily task starts over";
+                     EXPECT_EQ(d.taskNumber[20], 420) << "a long-running task does not";
                    }});
   steps.push_back({"sign-in day 2 and newbie gift day 2",
                    [&] {

@@ -113,8 +113,10 @@ void MainPanel::ShowPowerChange() {
                     .OnComplete([this] { OnPowerReached(); });
 }
 
+// The strip and the top bar count together, so the two never show different powers.
 void MainPanel::SetPowerText() {
-  PowerText->text = "战力:" + Num(Record().power) + powerColour_ + powerChange_ + "</color>";
+  UserName->text = "战力:" + Num(Record().power);
+  PowerText->text = UserName->text + powerColour_ + powerChange_ + "</color>";
 }
 
 void MainPanel::OnPowerReached() {

@@ -173,6 +173,7 @@ TEST_F(MainPanelTest, PowerAnimationCountsAfterItsDelayAndWritesTaskTwentyThreeO
   const int midway = d.power;
   EXPECT_GT(midway, start);
   EXPECT_LT(midway, first);
+  EXPECT_EQ(h.UserName->text, "战力:" + std::to_string(midway)) << "the top bar counts with the strip";
 
   d.ll -= 80;
   h.UpdateUIData();

@@ -19,6 +19,7 @@
 #include "game/screens/NotAvailable.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/PetsBtnPanel.hpp"
+#include "game/screens/TujianPanel.hpp"
 #include "game/screens/UserBtnPanel.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/WheelBtnPanel.hpp"
@@ -133,7 +134,9 @@ void MainPanel::WireFeatureButtons() {
       else NotAvailable(f.screen);
     });
   };
-  for (const Feature& f : {Feature{huoBtn, HuoBtnNofify, "MoTaPanel"}, Feature{autoBtn, AutoBtnNofify, "TujianPanel"},
+  for (const Feature& f :
+       {Feature{huoBtn, HuoBtnNofify, "MoTaPanel"},
+        Feature{autoBtn, AutoBtnNofify, "TujianPanel", [] { engine::PanelManager::Open<TujianPanel>(); }},
                     Feature{setBtn, nullptr, "SetBtnPanel"}, Feature{yishouBtn, YiShouBtnNofify, "YiShouBtnPanel"},
                     Feature{wheelBtn, WheelBtnNofify, "WheelBtnPanel",
                             [this] { OpenWithHub<WheelBtnPanel, WheelBtnPanelData>(this); }}})

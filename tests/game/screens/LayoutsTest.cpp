@@ -24,6 +24,7 @@
 #include "game/screens/SkillMessage.hpp"
 #include "game/screens/StartPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/screens/TujianPanel.hpp"
 #include "game/screens/UserBtnPanel.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/WheelBtnPanel.hpp"
@@ -51,7 +52,8 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
                                                  Screen<game::LevelPanel>(),
                                                  Screen<game::WheelBtnPanel>(), Screen<game::DailyBtnPanel>(),
                                                  Screen<game::GiftBtnPanel>(), Screen<game::OffLineBtnPanel>(),
-                                                 Screen<game::PetsBtnPanel>(), Screen<game::UserBtnPanel>()};
+                                                 Screen<game::PetsBtnPanel>(), Screen<game::UserBtnPanel>(),
+                                                 Screen<game::TujianPanel>()};
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
     const std::string name = entry.path().stem().string();

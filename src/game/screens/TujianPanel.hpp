@@ -1,0 +1,49 @@
+// The monster handbook: one row per regular monster kind with its handbook level, grey until the
+// kind is met, and for the selected kind its bonus and its kills towards the next level. It pages
+// through the kinds a grid at a time and changes nothing in the save.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/ui/PanelData.hpp"
+#include "game/screens/DialogPanel.hpp"
+
+namespace game {
+
+class TujianPanelData : public engine::PanelData {};
+
+class TujianPanel : public DialogPanel {
+ public:
+  static constexpr const char* kName = "TujianPanel";
+  static constexpr int kRowsPerPage = 36;
+
+  // The attribute a level of kind k adds to, by k mod 5.
+  static std::string AttributeText(int k);
+  // The kills at which a kind at level L goes up, as the monster counts them.
+  static int64_t KillTarget(int64_t level);
+
+  engine::Text* AddText = nullptr;
+  engine::Text* MessageText_ = nullptr;
+  engine::GameObject* Click = nullptr;
+  engine::GameObject* Contents = nullptr;
+  engine::Text* PageText = nullptr;
+  engine::Button* PrevBtn = nullptr;
+  engine::Button* NextBtn = nullptr;
+  engine::Button* ZCloseBtn = nullptr;
+  engine::Button* ZClosePanel = nullptr;
+
+  void BindControls(engine::LayoutBinder& binder) override;
+  void OnInit(std::shared_ptr<engine::PanelData> data) override;
+  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
+
+  void SelectRow(engine::GameObject& row);
+  void ShowPage(int page);
+  int page() const { return page_; }
+
+ private:
+  int Pages() const;
+
+  int page_ = 0;
+};
+
+}  // namespace game

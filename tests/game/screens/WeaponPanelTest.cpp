@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/HubFixture.hpp"
@@ -75,6 +76,15 @@ TEST_F(WeaponPanelTest, BackdropAndCloseButtonDoNothing) {
   game->Step(0.05);
   EXPECT_TRUE(PanelManager::IsOpen(WeaponPanel::kName));
   EXPECT_EQ(Record().guideType, 0);
+}
+
+// Each choice shows the weapon it gives.
+TEST_F(WeaponPanelTest, EachChoiceShowsTheWeaponItGives) {
+  for (int kind = 1; kind <= 4; ++kind) {
+    engine::GameObject* icon = game->Find("WeaponPanel/D" + std::to_string(kind) + "/Icon");
+    ASSERT_NE(icon, nullptr) << kind;
+    EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, WeaponPanel::MakeStarterWeapon(kind, 1).name) << kind;
+  }
 }
 
 // Until a weapon is chosen nothing closes the screen: not a press on the hub behind it while it

@@ -60,6 +60,17 @@ TEST_F(TujianPanelTest, RowsShowTheirLevelsAndTheKindsNeverMetAreGrey) {
   }
 }
 
+TEST_F(TujianPanelTest, RowsPastAShortRecordAreSkipped) {
+  record().tjLevel.assign(3, 1);
+  record().tjNumber.assign(3, 0);
+  TujianPanel* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(game_.Text("TujianPanel/Contents/2/Level"), "1");
+  EXPECT_EQ(game_.Text("TujianPanel/Contents/3/Level"), "0") << "left as the layout has it";
+  ASSERT_TRUE(game_.Click("TujianPanel/Contents/5").ok);
+  EXPECT_EQ(screen->AddText->text, "");
+}
+
 TEST_F(TujianPanelTest, PagesShowAGridOfKindsAtATime) {
   TujianPanel* screen = Open();
   ASSERT_NE(screen, nullptr);

@@ -1,6 +1,7 @@
 #include "game/battle/PlayerGenerator.hpp"
 
 #include "engine/render/Camera.hpp"
+#include "engine/tween/Tweens.hpp"
 #include "game/battle/ObjectPool.hpp"
 
 namespace game {
@@ -26,6 +27,8 @@ void PlayerGenerator::Begin() {
     player = hero;
     playerController = hero->GetComponent<Player>();
   }
+  // A walk still under way on the old floor would pull the hero back along its body.
+  if (playerController && playerController->rigidbody2D) engine::Tweens::Kill(*playerController->rigidbody2D);
   if (mapPoints) player->transform().SetPosition(mapPoints->transform().position());
   player->SetActive(true);
   start = true;

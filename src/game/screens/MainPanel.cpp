@@ -16,6 +16,9 @@
 #include "game/screens/ADPanel.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
 #include "game/screens/GiftBtnPanel.hpp"
+#include "game/screens/MapBtnPanel.hpp"
+#include "game/screens/MjBtnPanel.hpp"
+#include "game/screens/MoTaPanel.hpp"
 #include "game/screens/NotAvailable.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/PetsBtnPanel.hpp"
@@ -23,6 +26,7 @@
 #include "game/screens/UserBtnPanel.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/WheelBtnPanel.hpp"
+#include "game/screens/YiShouBtnPanel.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
 #include "game/services/AdSDKManager.hpp"
 #include "game/services/PlatformSDKManager.hpp"
@@ -46,6 +50,12 @@ void OpenWithHub(MainPanel* hub) {
   auto data = std::make_shared<Data>();
   data->mainPanel = hub;
   engine::PanelManager::Open<Screen>(data);
+}
+
+// Opens the screen with a fresh record.
+template <class Screen, class Data>
+void Open() {
+  engine::PanelManager::Open<Screen>(std::make_shared<Data>());
 }
 
 }  // namespace
@@ -135,18 +145,20 @@ void MainPanel::WireFeatureButtons() {
     });
   };
   for (const Feature& f :
-       {Feature{huoBtn, HuoBtnNofify, "MoTaPanel"},
+       {Feature{huoBtn, HuoBtnNofify, "MoTaPanel", [] { Open<MoTaPanel, MoTaPanelData>(); }},
         Feature{autoBtn, AutoBtnNofify, "TujianPanel", [] { engine::PanelManager::Open<TujianPanel>(); }},
-                    Feature{setBtn, nullptr, "SetBtnPanel"}, Feature{yishouBtn, YiShouBtnNofify, "YiShouBtnPanel"},
-                    Feature{wheelBtn, WheelBtnNofify, "WheelBtnPanel",
-                            [this] { OpenWithHub<WheelBtnPanel, WheelBtnPanelData>(this); }}})
+        Feature{setBtn, nullptr, "SetBtnPanel"},
+        Feature{yishouBtn, YiShouBtnNofify, "YiShouBtnPanel", [] { Open<YiShouBtnPanel, YiShouBtnPanelData>(); }},
+        Feature{wheelBtn, WheelBtnNofify, "WheelBtnPanel",
+                [this] { OpenWithHub<WheelBtnPanel, WheelBtnPanelData>(this); }}})
     wire(f);
   if (Record().newGift_Check >= 8) giftBtn->gameObject().SetActive(false);
   for (const Feature& f :
        {Feature{giftBtn, GiftBtnNofify, "GiftBtnPanel",
                             [this] { OpenWithHub<GiftBtnPanel, GiftBtnPanelData>(this); }},
         Feature{zhufuBtn, ZhufuBtnNofify, "ZhufuBtnPanel", [] { engine::PanelManager::Open<ZhufuBtnPanel>(); }},
-                    Feature{timeBtn, TimeBtnNofify, "TimeBtnPanel"}, Feature{mijingBtn, MjBtnNofify, "MjBtnPanel"},
+                    Feature{timeBtn, TimeBtnNofify, "TimeBtnPanel"},
+                    Feature{mijingBtn, MjBtnNofify, "MjBtnPanel", [] { Open<MjBtnPanel, MjBtnPanelData>(); }},
                     Feature{OffLineBtn, OffLineBtnNofify, "OffLineBtnPanel",
                             [this] { OpenWithHub<OffLineBtnPanel, OffLineBtnPanelData>(this); }},
                     Feature{DailyBtn, DailyBtnNofify, "DailyBtnPanel",
@@ -154,7 +166,7 @@ void MainPanel::WireFeatureButtons() {
                     Feature{UserBtn, UserBtnNofify, "UserBtnPanel",
                             [this] { OpenWithHub<UserBtnPanel, UserBtnPanelData>(this); }},
                     Feature{ChengjiuBtn, ChengjiuBtnNofify, "LevelPanel", [this] { OpenLevelPanel(); }},
-                    Feature{MapBtn, MapBtnNofify, "MapBtnPanel"},
+                    Feature{MapBtn, MapBtnNofify, "MapBtnPanel", [] { Open<MapBtnPanel, MapBtnPanelData>(); }},
                     Feature{PetsBtn, PetsBtnNofify, "PetsBtnPanel", [this] { OpenWithHub<PetsBtnPanel, PetsBtnPanelData>(this); }},
                     Feature{Task1, nullptr, "ChengjiuBtnPanel"},
                     Feature{Task2, nullptr, "ChengjiuBtnPanel"}, Feature{Task3, nullptr, "ChengjiuBtnPanel"}})

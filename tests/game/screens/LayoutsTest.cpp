@@ -19,6 +19,9 @@
 #include "game/screens/DialogBox.hpp"
 #include "game/screens/GiftBtnPanel.hpp"
 #include "game/screens/MainPanel.hpp"
+#include "game/screens/MapBtnPanel.hpp"
+#include "game/screens/MjBtnPanel.hpp"
+#include "game/screens/MoTaPanel.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/PetsBtnPanel.hpp"
 #include "game/screens/SkillMessage.hpp"
@@ -29,6 +32,7 @@
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/WheelBtnPanel.hpp"
 #include "game/screens/YaoshuiMessage.hpp"
+#include "game/screens/YiShouBtnPanel.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
 
 namespace {
@@ -53,7 +57,10 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
                                                  Screen<game::WheelBtnPanel>(), Screen<game::DailyBtnPanel>(),
                                                  Screen<game::GiftBtnPanel>(), Screen<game::OffLineBtnPanel>(),
                                                  Screen<game::PetsBtnPanel>(), Screen<game::UserBtnPanel>(),
-                                                 Screen<game::TujianPanel>()};
+                                                 Screen<game::TujianPanel>(),
+                                                 Screen<game::MapBtnPanel>(), Screen<game::MjBtnPanel>(),
+                                                 Screen<game::YiShouBtnPanel>(), Screen<game::MoTaPanel>()};
+
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
     const std::string name = entry.path().stem().string();

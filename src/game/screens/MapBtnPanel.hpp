@@ -1,0 +1,41 @@
+// The dungeon picker: the five dungeon runs with today's entries left; a
+// confirmed row spends an entry and starts the run.
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/ui/PanelData.hpp"
+#include "game/screens/ModeStartPanel.hpp"
+
+namespace game {
+
+class MapBtnPanelData : public engine::PanelData {};
+
+class MapBtnPanel : public ModeStartPanel {
+ public:
+  static constexpr const char* kName = "MapBtnPanel";
+  static constexpr int kDungeons = 5;
+
+  // Dungeon d is mode d; its map object, question and story title.
+  struct Dungeon {
+    const char* label;
+    const char* map;
+    const char* question;
+    const char* title;
+  };
+  static const std::array<Dungeon, kDungeons> kDungeonTable;
+
+  std::vector<engine::Text*> ItemText;    // Item1Text .. Item5Text
+  std::vector<engine::Text*> ItemNumber;  // Item1Number .. Item5Number
+
+  void BindControls(engine::LayoutBinder& binder) override;
+  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
+  void Choose(int d) override;
+
+ protected:
+  const char* BusyToast() const override { return "秘境异兽进行中"; }
+  void Bookkeep() override;
+};
+
+}  // namespace game

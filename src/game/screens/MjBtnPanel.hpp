@@ -1,0 +1,49 @@
+// The secret-realm picker: the four realms with their levels and cooldowns; a
+// realm is entered while its label reads "可进入", and entering it puts its
+// cooldown up.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/PanelData.hpp"
+#include "game/screens/ModeStartPanel.hpp"
+
+namespace game {
+
+class MjBtnPanelData : public engine::PanelData {};
+
+class MjBtnPanel : public ModeStartPanel {
+ public:
+  static constexpr const char* kName = "MjBtnPanel";
+  static constexpr int kRealms = 4;
+  static constexpr int kFirstMode = 10;
+  static constexpr const char* kEnterable = "可进入";
+
+  struct Realm {
+    const char* name;
+    const char* question;
+    const char* title;
+  };
+  static const std::array<Realm, kRealms> kRealmTable;
+
+  // Cooldown ticks added when a realm of that level starts.
+  static int64_t AddedCooldown(int64_t level) { return level * 10 < 120 ? level * 10 : 120; }
+  // "CD:<ticks>分钟" while the cooldown runs, else "可进入".
+  static std::string CooldownLabel(float cooldown);
+
+  std::vector<engine::Text*> ItemText;    // Item1Text .. Item4Text
+  std::vector<engine::Text*> ItemNumber;  // Item1Number .. Item4Number
+
+  void BindControls(engine::LayoutBinder& binder) override;
+  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
+  void Choose(int r) override;
+
+ protected:
+  const char* BusyToast() const override { return "副本异兽进行中"; }
+  void Bookkeep() override;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/screens/YiShouBtnPanel.hpp"
+
+#include "engine/ui/LayoutBinder.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace game {
+
+void YiShouBtnPanel::BindControls(engine::LayoutBinder& binder) {
+  BindRunControls(binder, kBeasts);
+  ItemHP = BindRowLabels(binder, "Item", "HP");
+  ItemText = BindRowLabels(binder, "Item", "Text");
+  ItemNumber = BindRowLabels(binder, "Item", "Number");
+  MessageText = BindRowLabels(binder, "Message", "Text");
+}
+
+}  // namespace game

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/Random.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/ShopList.hpp"
+#include "game/screens/ZhufuBtnPanel.hpp"
 
 namespace game {
 
@@ -122,8 +122,7 @@ bool AdRewards::Grant(int type) {
   } else if (type == 8) {
     if (MainPanel* hub = Hub()) hub->GetOffLine(2);
   } else if (type == 9) {
-    const int r = engine::Random::Range(0, 8);
-    if (static_cast<size_t>(r) < d.zhufu.size()) d.zhufu[r] = SatAdd(d.zhufu[r], 3);
+    ZhufuBtnPanel::AddRandomPoints(3);
     Save();
   } else {
     GrantShopItem(d, type);

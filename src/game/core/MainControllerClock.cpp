@@ -8,6 +8,7 @@
 #include "game/core/MainController.hpp"
 #include "game/core/MainControllerRolls.hpp"
 #include "game/core/SafeMath.hpp"
+#include "game/core/TaskModel.hpp"
 
 namespace game {
 
@@ -137,10 +138,7 @@ void MainController::RunDailyReset() {
   d.daily = d.daily_Check;
   for (size_t b = 0; b < 4 && b < d.yishouHp.size(); ++b)
     if (d.yishouHp[b] <= 9'999'999'999) d.yishouHp[b] += 5'000'000;
-  for (size_t row = 0; row <= 10; ++row) {
-    if (row < d.taskNumber.size()) d.taskNumber[row] = 0;
-    if (row < d.taskDone.size()) d.taskDone[row] = 0;
-  }
+  TaskModel::ResetDaily(d);
   if (d.daily > 30) d.daily = d.daily_Check = 0;
   d.shop = DailyShopStock();
   d.fb.assign(MainData::kFbLength, 3);

@@ -9,6 +9,7 @@
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 
@@ -17,7 +18,6 @@ namespace game {
 namespace {
 
 constexpr int kPowerTask = 23;
-constexpr int kLastDailyTask = 10;
 constexpr const char* kGreen = "<color=#65DB8C>+";
 
 MainController& Controller() { return *MainController::Instance; }
@@ -129,7 +129,6 @@ void MainPanel::OnPowerReached() {
 
 void MainPanel::UpdateTaskUI() {
   const MainData& d = Record();
-  const size_t rows = std::min({d.taskDone.size(), d.taskNumber.size(), GameConstants::TaskMessage.size()});
   struct Slot {
     engine::Text* text;
     engine::GameObject* yes;
@@ -137,13 +136,11 @@ void MainPanel::UpdateTaskUI() {
   };
   const Slot slots[] = {{Task1_Text, Task1_Yes, Task1_No}, {Task2_Text, Task2_Yes, Task2_No}, {Task3_Text, Task3_Yes, Task3_No}};
   size_t next = 0;
-  for (size_t b = 0; b < rows && next < std::size(slots); ++b) {
-    if (b <= kLastDailyTask && d.taskDone[b] == 1) continue;
-    int64_t m = b > kLastDailyTask ? int64_t{d.taskDone[b]} + 1 : 1;
-    int64_t target = m * GameConstants::TaskNumber[b];
+  for (int b = 0; b < TaskModel::kRows && next < std::size(slots); ++b) {
+    if (b <= TaskModel::kLastDailyTask && b < static_cast<int>(d.taskDone.size()) && d.taskDone[b] == 1) continue;
     const Slot& slot = slots[next++];
-    slot.text->text = std::string(GameConstants::TaskMessage[b]) + " " + Num(d.taskNumber[b]) + "/" + Num(target);
-    bool done = d.taskNumber[b] >= target;
+    slot.text->text = TaskModel::RowText(d, b);
+    bool done = TaskModel::GetStatus(d, b) != TaskModel::Status::NotDone;
     SetShown(slot.yes, done);
     SetShown(slot.no, !done);
   }

@@ -1,11 +1,13 @@
 #include "game/screens/ShopList.hpp"
 
+#include <memory>
 #include <string>
 
+#include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/content/SpriteName.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/NotAvailable.hpp"
+#include "game/screens/ShopMessage.hpp"
 
 namespace game {
 
@@ -13,7 +15,11 @@ void ShopList::OnEnable() {
   if (BindOnce()) {
     MainController::Instance->shopPanel = this;
     UpdateUI();
-    WireCells([](engine::GameObject&) { NotAvailable("ShopMessage"); });
+    WireCells([](engine::GameObject& cell) {
+      auto data = std::make_shared<ShopMessageData>();
+      data->SNumber = SpriteName::Number(cell.name).value_or(-1);
+      engine::PanelManager::Open<ShopMessage>(data);
+    });
   }
   HideHighlight();
 }

@@ -1,0 +1,72 @@
+#include "game/screens/ChengjiuBtnPanel.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/content/SpriteName.hpp"
+#include "game/core/GameConstants.hpp"
+#include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "game/screens/TipMessage.hpp"
+
+namespace game {
+
+namespace {
+
+MainData& Record() { return *MainController::Instance->mainData; }
+
+engine::Text* ChildText(engine::GameObject& row, int child) {
+  if (row.transform().childCount() <= child) return nullptr;
+  return row.transform().GetChild(child)->gameObject().GetComponent<engine::Text>();
+}
+
+}  // namespace
+
+void ChengjiuBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
+  data_ = Adopt<ChengjiuBtnPanelData>(data);
+  WireClose(ZCloseBtn);
+  WireClose(ZClosePanel);
+  for (engine::Transform* child : contents->transform().children()) {
+    engine::GameObject* row = &child->gameObject();
+    if (auto* button = row->GetComponent<engine::Button>())
+      button->onClick.AddListener([this, row] { Claim(*row); });
+  }
+}
+
+void ChengjiuBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
+  OpenDialog(kName);
+  data_ = Adopt<ChengjiuBtnPanelData>(data);
+  dialog.Hide();
+  int k = 0;
+  for (engine::Transform* child : contents->transform().children()) UpdateRow(child->gameObject(), k++);
+}
+
+void ChengjiuBtnPanel::OnClear() { data_.reset(); }
+
+void ChengjiuBtnPanel::UpdateRow(engine::GameObject& row, int k) {
+  const MainData& d = Record();
+  if (engine::Text* text = ChildText(row, 0)) text->text = TaskModel::RowText(d, k);
+  if (engine::Text* status = ChildText(row, 2)) status->text = std::string(TaskModel::StatusText(TaskModel::GetStatus(d, k)));
+}
+
+void ChengjiuBtnPanel::Claim(engine::GameObject& row) {
+  std::string_view name = row.name;
+  if (!name.starts_with("Item")) return;
+  std::optional<int> k = SpriteName::Number(name.substr(4));
+  if (!k) return;
+  if (!TaskModel::Claim(Record(), *k)) {
+    UpdateRow(row, *k);  // the label may be older than the counters
+    return;
+  }
+  TipMessage::Show(std::string(GameConstants::getSuccess));
+  UpdateRow(row, *k);
+  MainPanel* hub = data_ ? data_->mainPanel.get() : nullptr;
+  if (!hub) hub = MainController::Instance->mainPanel.get();
+  if (hub) hub->UpdateUIData();
+}
+
+}  // namespace game

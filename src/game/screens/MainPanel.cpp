@@ -14,6 +14,7 @@
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/ADPanel.hpp"
+#include "game/screens/ChengjiuBtnPanel.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
 #include "game/screens/GiftBtnPanel.hpp"
 #include "game/screens/MapBtnPanel.hpp"
@@ -22,6 +23,7 @@
 #include "game/screens/NotAvailable.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/PetsBtnPanel.hpp"
+#include "game/screens/TimeBtnPanel.hpp"
 #include "game/screens/TujianPanel.hpp"
 #include "game/screens/UserBtnPanel.hpp"
 #include "game/screens/WeaponPanel.hpp"
@@ -153,11 +155,13 @@ void MainPanel::WireFeatureButtons() {
                 [this] { OpenWithHub<WheelBtnPanel, WheelBtnPanelData>(this); }}})
     wire(f);
   if (Record().newGift_Check >= 8) giftBtn->gameObject().SetActive(false);
+  auto openTasks = [this] { OpenWithHub<ChengjiuBtnPanel, ChengjiuBtnPanelData>(this); };
   for (const Feature& f :
        {Feature{giftBtn, GiftBtnNofify, "GiftBtnPanel",
                             [this] { OpenWithHub<GiftBtnPanel, GiftBtnPanelData>(this); }},
         Feature{zhufuBtn, ZhufuBtnNofify, "ZhufuBtnPanel", [] { engine::PanelManager::Open<ZhufuBtnPanel>(); }},
-                    Feature{timeBtn, TimeBtnNofify, "TimeBtnPanel"},
+                    Feature{timeBtn, TimeBtnNofify, "TimeBtnPanel",
+                            [this] { OpenWithHub<TimeBtnPanel, TimeBtnPanelData>(this); }},
                     Feature{mijingBtn, MjBtnNofify, "MjBtnPanel", [] { Open<MjBtnPanel, MjBtnPanelData>(); }},
                     Feature{OffLineBtn, OffLineBtnNofify, "OffLineBtnPanel",
                             [this] { OpenWithHub<OffLineBtnPanel, OffLineBtnPanelData>(this); }},
@@ -168,8 +172,9 @@ void MainPanel::WireFeatureButtons() {
                     Feature{ChengjiuBtn, ChengjiuBtnNofify, "LevelPanel", [this] { OpenLevelPanel(); }},
                     Feature{MapBtn, MapBtnNofify, "MapBtnPanel", [] { Open<MapBtnPanel, MapBtnPanelData>(); }},
                     Feature{PetsBtn, PetsBtnNofify, "PetsBtnPanel", [this] { OpenWithHub<PetsBtnPanel, PetsBtnPanelData>(this); }},
-                    Feature{Task1, nullptr, "ChengjiuBtnPanel"},
-                    Feature{Task2, nullptr, "ChengjiuBtnPanel"}, Feature{Task3, nullptr, "ChengjiuBtnPanel"}})
+                    Feature{Task1, nullptr, "ChengjiuBtnPanel", openTasks},
+                    Feature{Task2, nullptr, "ChengjiuBtnPanel", openTasks},
+                    Feature{Task3, nullptr, "ChengjiuBtnPanel", openTasks}})
     wire(f);
   sxBtn->onClick.AddListener([] {
     engine::Log::Info("属性点击");

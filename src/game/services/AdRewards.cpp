@@ -6,6 +6,7 @@
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/ShopList.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
@@ -77,10 +78,7 @@ void GrantShopItem(MainData& d, int item) {
       CountShopPurchase(d);
       d.prize = 0;
       break;
-    case 20:
-      ZeroFirst(d.taskNumber, 11);
-      ZeroFirst(d.taskDone, 11);
-      break;
+    case 20: TaskModel::ResetDaily(d); break;
     case 21:
       CountShopPurchase(d);
       d.newGift = 1;
@@ -109,8 +107,13 @@ void GrantShopItem(MainData& d, int item) {
 
 bool AdRewards::HasRow(int type) { return (type >= 1 && type <= 9) || (type >= kShopFirst && type <= kShopLast); }
 
+bool AdRewards::IsDue(int type) {
+  if (!HasRow(type) || !MainController::Instance || !MainController::Instance->mainData) return false;
+  return type > 4 || Record().showTimeBtn;
+}
+
 bool AdRewards::Grant(int type) {
-  if (!HasRow(type) || !MainController::Instance) return false;
+  if (!IsDue(type)) return false;
   MainData& d = Record();
   if (type <= 4) {
     GrantTimeGift(d, type);

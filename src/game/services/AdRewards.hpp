@@ -14,7 +14,10 @@ class AdRewards {
   // Whether the type has a row: 1..9 (time gift, floor moves, attribute reset, offline income,
   // blessing) and the shop's ad items 18..26.
   static bool HasRow(int type);
-  // Grants the row of `type` with its refresh; false, granting nothing, when the type has no row.
+  // Whether the row may pay now: it has one, and a time gift (1..4) only while its offer is open,
+  // so one offer pays once however many videos were asked for.
+  static bool IsDue(int type);
+  // Grants the row of `type` with its refresh; false, granting nothing, when it is not due.
   // It neither touches the daily ad allowance nor shows a toast.
   static bool Grant(int type);
   // The reward's name as the video overlay shows it.

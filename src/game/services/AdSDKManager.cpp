@@ -158,8 +158,8 @@ void AdSDKManager::OnVerifiedReward(int load) {
   }
   paidLoad_ = load;
   engine::Log::Info("播放完成发放奖励:{}", type);
-  if (!AdRewards::HasRow(type)) {
-    AdLogError("request type " + std::to_string(type) + " has no reward: nothing granted");
+  if (!AdRewards::IsDue(type)) {
+    AdLogError("request type " + std::to_string(type) + " has no reward due: nothing granted");
     return;
   }
   MainData* record = PayableRecord();

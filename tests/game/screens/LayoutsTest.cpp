@@ -15,6 +15,7 @@
 #include "game/battle/LevelPanel.hpp"
 #include "game/screens/ADPanel.hpp"
 #include "game/screens/AdVideoPanel.hpp"
+#include "game/screens/ChengjiuBtnPanel.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
 #include "game/screens/DialogBox.hpp"
 #include "game/screens/GiftBtnPanel.hpp"
@@ -24,8 +25,10 @@
 #include "game/screens/MoTaPanel.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/PetsBtnPanel.hpp"
+#include "game/screens/ShopMessage.hpp"
 #include "game/screens/SkillMessage.hpp"
 #include "game/screens/StartPanel.hpp"
+#include "game/screens/TimeBtnPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/TujianPanel.hpp"
 #include "game/screens/UserBtnPanel.hpp"
@@ -59,7 +62,9 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
                                                  Screen<game::PetsBtnPanel>(), Screen<game::UserBtnPanel>(),
                                                  Screen<game::TujianPanel>(),
                                                  Screen<game::MapBtnPanel>(), Screen<game::MjBtnPanel>(),
-                                                 Screen<game::YiShouBtnPanel>(), Screen<game::MoTaPanel>()};
+                                                 Screen<game::YiShouBtnPanel>(), Screen<game::MoTaPanel>(),
+                                                 Screen<game::ShopMessage>(), Screen<game::ChengjiuBtnPanel>(),
+                                                 Screen<game::TimeBtnPanel>()};
 
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {

@@ -67,7 +67,10 @@ TEST_F(AdSDKManagerTest, OnlyAVerifiedRewardPays) {
 TEST_F(AdSDKManagerTest, AFreshAllowancePaysTwentyOneVideosThenRefuses) {
   ASSERT_EQ(Record().guanggaoNumber, 20);
   const int gem = Record().gem;
-  for (int i = 0; i < 21; ++i) Watch(3);
+  for (int i = 0; i < 21; ++i) {
+    Record().showTimeBtn = true;  // the time gift pays once per offer
+    Watch(3);
+  }
   EXPECT_EQ(Record().gem, gem + 21 * 150);
   EXPECT_EQ(Record().guanggaoNumber, -1);
   Watch(9);

@@ -1,0 +1,55 @@
+// The time gift: one reward out of four (a 6-star weapon, 12 talent scrolls, 150 diamonds or
+// 100000 coins) for a video, or at once with the no-ads entitlement, while the offer is open
+// (MainData::showTimeBtn). The option is the one whose check mark is shown.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "engine/core/Ref.hpp"
+#include "engine/ui/PanelData.hpp"
+#include "game/screens/DialogPanel.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MainPanel;
+
+class TimeBtnPanelData : public engine::PanelData {
+ public:
+  engine::Ref<MainPanel> mainPanel;
+};
+
+class TimeBtnPanel : public DialogPanel {
+ public:
+  static constexpr const char* kName = "TimeBtnPanel";
+  static constexpr int kOptions = 4;
+  static constexpr int kWeaponOption = 1;
+
+  engine::Button* ZCloseBtn = nullptr;
+  engine::Button* ZClosePanel = nullptr;
+  std::array<engine::Button*, kOptions> D{};
+  std::array<engine::GameObject*, kOptions> Check{};
+  engine::Button* ZEnterBtn = nullptr;
+  engine::Text* Number = nullptr;
+
+  void BindControls(engine::LayoutBinder& binder) override;
+  void OnInit(std::shared_ptr<engine::PanelData> data) override;
+  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
+  void OnClear() override;
+
+  // Shows option k's check mark (1..4) and hides the others.
+  void Select(int k);
+  // Pays the marked option at once with the no-ads entitlement, else asks for its video; refused
+  // while the offer is closed, so one offer pays once. Closes the screen in every case.
+  void Confirm();
+  // The first option whose check mark is shown, 1..4; 0 when none is.
+  int SelectedOption() const;
+
+ private:
+  std::shared_ptr<TimeBtnPanelData> data_;
+};
+
+}  // namespace game

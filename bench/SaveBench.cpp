@@ -2,12 +2,14 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/io/Settings.hpp"
 #include "game/core/JsonFileSystem.hpp"
+#include "game/core/MainData.hpp"
 
 namespace {
 
@@ -49,10 +51,39 @@ BenchFolder& Folder() {
   return folder;
 }
 
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The parts of a full-bag save, timed side by side in each iteration so that the ratios hold on a
+// busy machine: serialising alone, the main thread's whole share (serialise, scramble, hand over),
+// the writer's share (backup and durable write) and a raw durable write of the same bytes.
 void BM_SaveFullBag(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   Folder();
   game::MainData data = FullBagRecord();
-  for (auto _ : state) benchmark::DoNotOptimize(game::JsonFileSystem::SaveByJson(data, "mainData"));
+  const std::string scrambled = *game::JsonFileSystem::ScrambledText(data, "mainData");
+  game::JsonFileSystem::SaveByJson(data, "mainData");
+  double serialise = 0, main = 0, writer = 0, raw = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    benchmark::DoNotOptimize(game::ToJson(data).dump());
+    auto t1 = Clock::now();
+    game::JsonFileSystem::SaveInBackground(data, "mainData");
+    auto t2 = Clock::now();
+    game::JsonFileSystem::WaitForSaves();
+    auto t3 = Clock::now();
+    game::JsonFileSystem::WriteScrambled("mainData", scrambled);
+    auto t4 = Clock::now();
+    engine::Files::WriteAllText("raw", scrambled);
+    auto t5 = Clock::now();
+    serialise += Ms(t1 - t0), main += Ms(t2 - t1), writer += Ms(t4 - t3), raw += Ms(t5 - t4);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["serialise_ms"] = serialise / n;
+  state.counters["main_thread_ms"] = main / n;
+  state.counters["writer_ms"] = writer / n;
+  state.counters["raw_durable_ms"] = raw / n;
+  state.counters["main_over_serialise"] = main / serialise;
+  state.counters["writer_over_raw"] = writer / raw;
 }
 BENCHMARK(BM_SaveFullBag)->Unit(benchmark::kMillisecond);
 

@@ -31,7 +31,8 @@ void Log::Write(int level, const std::string& text) {
   s.tail.push_back(text);
   if (s.tail.size() > kTailLines) s.tail.pop_front();
   if (!s.consoleOn) return;
-  if (level == 0) s.console->info(text);
+  if (level < 0) s.console->debug(text);
+  else if (level == 0) s.console->info(text);
   else if (level == 1) s.console->warn(text);
   else s.console->error(text);
 }

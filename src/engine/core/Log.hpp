@@ -8,6 +8,8 @@ namespace engine {
 
 class Log {
  public:
+  // Routine events: kept in the tail, on the console only at debug level.
+  template <class... A> static void Debug(fmt::format_string<A...> f, A&&... a) { Write(-1, fmt::format(f, std::forward<A>(a)...)); }
   template <class... A> static void Info(fmt::format_string<A...> f, A&&... a) { Write(0, fmt::format(f, std::forward<A>(a)...)); }
   template <class... A> static void Warn(fmt::format_string<A...> f, A&&... a) { Write(1, fmt::format(f, std::forward<A>(a)...)); }
   template <class... A> static void Error(fmt::format_string<A...> f, A&&... a) { Write(2, fmt::format(f, std::forward<A>(a)...)); }

@@ -1,6 +1,7 @@
 #include "engine/io/Files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -44,6 +45,13 @@ bool WriteAndSync(const fs::path& path, std::string_view text) {
   }
   bool ok = ::fsync(fd) == 0;
   return ::close(fd) == 0 && ok;
+}
+
+void SyncFolder() {
+  if (int dfd = ::open(Dir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
 }
 
 }  // namespace
@@ -109,11 +117,7 @@ bool Files::WriteAllText(std::string_view name, std::string_view text) {
     fs::remove(tmp, ec);
     return false;
   }
-  // Make the rename itself durable.
-  if (int dfd = ::open(DataDir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  SyncFolder();  // makes the rename itself durable
   return true;
 }
 
@@ -135,6 +139,31 @@ bool Files::Rename(std::string_view from, std::string_view to) {
 bool Files::Copy(std::string_view from, std::string_view to) {
   auto text = ReadAllText(from);
   return text && WriteAllText(to, *text);
+}
+
+bool Files::LinkOver(std::string_view from, std::string_view to) {
+  auto a = PathOf(from), b = PathOf(to);
+  if (a.empty() || b.empty()) return false;
+  fs::path tmp = b;
+  tmp += ".tmp";
+  std::error_code ec;
+  fs::remove(tmp, ec);
+  fs::create_hard_link(a, tmp, ec);
+  if (!ec) fs::rename(tmp, b, ec);
+  if (ec) {
+    Log::Error("cannot keep {} as {}: {}", a.string(), b.string(), ec.message());
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+std::optional<FileStamp> Files::Stamp(std::string_view name) {
+  auto p = PathOf(name);
+  struct stat st {};
+  if (p.empty() || ::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                   static_cast<uint64_t>(st.st_size), int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
 }  // namespace engine

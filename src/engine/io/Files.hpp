@@ -1,11 +1,19 @@
 // The persistent data folder: plain file names only, whole-file reads, atomic whole-file writes.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// Which file a name stands for and its last change: equal stamps mean the file was not replaced.
+struct FileStamp {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
 
 class Files {
  public:
@@ -23,6 +31,11 @@ class Files {
   static bool Delete(std::string_view name);
   static bool Rename(std::string_view from, std::string_view to);
   static bool Copy(std::string_view from, std::string_view to);
+  // Makes `to` a second name of the file `from` (a hard link that atomically replaces `to`), so a
+  // file can be kept under another name without reading or copying it. False (logged) on failure.
+  static bool LinkOver(std::string_view from, std::string_view to);
+  // Nothing when there is no such file.
+  static std::optional<FileStamp> Stamp(std::string_view name);
 };
 
 }  // namespace engine

@@ -15,11 +15,23 @@ class JsonFileSystem {
 
   static bool ExistsJson(std::string_view fileName);
 
-  // Writes the record's compact JSON, scrambled, as the whole file (temporary file renamed over it).
-  // The previous file, when it still reads as a record, is kept as "<fileName>.bak" first; a previous
-  // file that does not read is moved aside rather than overwritten (and nothing is written if it cannot
-  // be moved). Logs the outcome; false when nothing was written.
+  // Writes the record's compact JSON, scrambled, as the whole file (temporary file renamed over it)
+  // and waits until it is on disk. The previous file, when it still reads as a record, is kept as
+  // "<fileName>.bak" first; a previous file that does not read is moved aside rather than overwritten
+  // (and nothing is written if it cannot be moved). Logs the outcome; false when nothing was written.
   static bool SaveByJson(const MainData& data, std::string_view fileName);
+
+  // The same save without waiting: builds the scrambled text here and hands it to the one background
+  // writer, which writes the newest text it holds. False (logged) only when no text could be built;
+  // a failed write is logged by the writer and the next save tries again.
+  static bool SaveInBackground(const MainData& data, std::string_view fileName);
+  // Waits until every save handed over so far has reached the disk (or failed).
+  static void WaitForSaves();
+
+  // The two halves of a save. The main thread's: the record as scrambled compact JSON (nothing, logged,
+  // when the key is invalid). The writer's: keep the previous file, then put the text durably in place.
+  static std::optional<std::string> ScrambledText(const MainData& data, std::string_view fileName);
+  static bool WriteScrambled(const std::string& fileName, const std::string& scrambled);
 
   // The record in the file, made whole; nothing (logged) when it cannot be read, unscrambled or parsed.
   static std::optional<MainData> LoadFromJson(std::string_view fileName);

@@ -18,7 +18,9 @@ constexpr float kFirstClockWait = 18;
 
 void MainController::Awake() { Instance = this; }
 
+// Quitting waits for the last save to reach the disk.
 void MainController::OnDestroy() {
+  JsonFileSystem::WaitForSaves();
   if (Instance == this) Instance = nullptr;
 }
 
@@ -65,7 +67,7 @@ void MainController::NewGame() {
 }
 
 void MainController::SaveData() {
-  if (mainData) JsonFileSystem::SaveByJson(*mainData, kSaveFile);
+  if (mainData) JsonFileSystem::SaveInBackground(*mainData, kSaveFile);
 }
 
 // The fraction of a second is cut off toward zero, also before 1970 (where flooring would give a second less).

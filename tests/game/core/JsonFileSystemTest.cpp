@@ -5,7 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <cstdlib>
 #include <sstream>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Files.hpp"
@@ -284,6 +289,40 @@ TEST_F(JsonFileSystemTest, DeleteSaveFileRemovesTheFileAndLogsWhenThereIsNone) {
   EXPECT_FALSE(engine::Log::Contains("failed to delete data"));
   JsonFileSystem::DeleteSaveFile("mainData");
   EXPECT_TRUE(engine::Log::Contains("failed to delete data from " + (dir_ / "mainData").string() + ". \n "));
+}
+
+// A second copy of this test binary saves without pause through the background writer and is
+// killed at a moment of the parent's choosing: the file and its backup must each be a whole record.
+// (A fresh process rather than a fork, so no writer thread of an earlier test is inherited.)
+TEST_F(JsonFileSystemTest, KilledWhileTheWriterIsMidWriteLeavesWholeRecords) {
+  MainData record = FullyChangedRecord();
+  if (const char* childDir = std::getenv("IDLE_SAVE_CHILD_DIR")) {
+    fs::remove_all(dir_);
+    engine::Files::SetDataDir(childDir);
+    for (int32_t coin = 0;; ++coin) {
+      record.coin = coin;
+      JsonFileSystem::SaveInBackground(record, "mainData");
+    }
+  }
+  const std::string filter = "--gtest_filter=" + std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) +
+                             "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::setenv("IDLE_SAVE_CHILD_DIR", dir_.c_str(), 1);
+      ::execl("/proc/self/exe", "unit_tests", filter.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    while (!fs::exists(dir_ / "mainData.bak")) ::usleep(1000);
+    ::usleep(static_cast<useconds_t>(2000 + round * 3000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(JsonFileSystem::LoadFromJson("mainData").has_value());
+    EXPECT_TRUE(JsonFileSystem::LoadFromJson("mainData.bak").has_value());
+    EXPECT_TRUE(DamagedCopies("mainData").empty());
+  }
 }
 
 }  // namespace

@@ -108,6 +108,21 @@ TEST_F(MainControllerTest, NewGameIsWrittenAndKeptAcrossRestarts) {
   EXPECT_EQ(Record().id, saved->id);
 }
 
+// Saves asked for at every frame for 10 s go to the background writer; quitting waits for the newest.
+TEST_F(MainControllerTest, ASaveEveryFrameLeavesTheNewestRecordOnDiskAtQuit) {
+  test::GameHarness game(Options());
+  game.Step(0.1);
+  for (int32_t frame = 1; frame <= 600; ++frame) {
+    Record().coin = frame;
+    MainController::Instance->SaveData();
+    game.Step(1.0 / 60);
+  }
+  game.Restart();
+  game.Step(0.1);
+  EXPECT_EQ(Record().coin, 600);
+  EXPECT_TRUE(JsonFileSystem::LoadFromJson("mainData.bak").has_value());
+}
+
 TEST_F(MainControllerTest, DamagedSaveIsKeptAsideAndANewGameStarts) {
   const std::string garbage = std::string("\x01\xff not a save \0 at all", 22);
   test::GameHarness game(Options([&](const fs::path& dir) { std::ofstream(dir / "mainData", std::ios::binary) << garbage; }));

@@ -157,6 +157,7 @@ bool JsonFileSystem::WriteScrambled(const std::string& fileName, const std::stri
 void JsonFileSystem::WaitForSaves() { Writer().Flush(); }
 
 std::optional<MainData> JsonFileSystem::LoadFromJson(std::string_view fileName) {
+  WaitForSaves();  // a read sees every save handed over before it
   auto scrambled = Files::ReadAllText(fileName);
   std::string reason = "the file cannot be read";
   std::optional<MainData> data;

@@ -33,7 +33,7 @@ class JsonFileSystem {
   static std::optional<std::string> ScrambledText(const MainData& data, std::string_view fileName);
   static bool WriteScrambled(const std::string& fileName, const std::string& scrambled);
 
-  // The record in the file, made whole; nothing (logged) when it cannot be read, unscrambled or parsed.
+  // The record in the file, made whole, once the saves handed over before have landed; nothing (logged) when it cannot be read, unscrambled or parsed.
   static std::optional<MainData> LoadFromJson(std::string_view fileName);
 
   static void DeleteSaveFile(std::string_view fileName);

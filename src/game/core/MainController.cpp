@@ -18,9 +18,7 @@ constexpr float kFirstClockWait = 18;
 
 void MainController::Awake() { Instance = this; }
 
-// Quitting waits for the last save to reach the disk.
 void MainController::OnDestroy() {
-  JsonFileSystem::WaitForSaves();
   if (Instance == this) Instance = nullptr;
 }
 

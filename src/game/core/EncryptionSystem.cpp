@@ -54,8 +54,18 @@ std::optional<std::string> Scramble(std::string_view text, std::string_view key)
   std::string out;
   out.reserve(text.size());
   std::size_t unit = 0;
-  auto keyUnit = [&] { return static_cast<char16_t>(key[unit++ % key.size()]); };
+  auto keyUnit = [&] {
+    char16_t letter = static_cast<char16_t>(key[unit]);
+    unit = unit + 1 == key.size() ? 0 : unit + 1;
+    return letter;
+  };
   for (std::size_t pos = 0; pos < text.size();) {
+    // The JSON text is almost all ASCII: one byte, one unit, XOR with a letter stays one byte.
+    if (auto byte = static_cast<unsigned char>(text[pos]); byte < 0x80) {
+      out.push_back(static_cast<char>(byte ^ keyUnit()));
+      ++pos;
+      continue;
+    }
     auto cp = NextCodePoint(text, pos);
     if (!cp) {
       engine::Log::Error("text to scramble is not valid UTF-8 at byte {}", pos);

@@ -1,5 +1,5 @@
 // The daily loop through the executable, its clock read from a page on loopback: a first day's
-// sign-in, newbie gift and free spin, the next day's renewals after 06:00, and two hours later the
+// sign-in, newbie gift, free spin and shop purchase, the next day's renewals after 06:00, and two hours later the
 // offline income; the save holds each run's gains.
 #include <gtest/gtest.h>
 
@@ -49,6 +49,7 @@ TEST_F(DailyLoopTest, TheFirstDayTheNextDayAndTheOfflineIncome) {
   MainData fresh;  // a new game whose hero has just reached the wheel's level
   fresh.guideType = 1;
   fresh.level = 8;
+  fresh.gem = 5;  // shop item 0's price
   ASSERT_TRUE(run_.Place(fresh));
 
   auto first = PlayAt("Sat, 26 Dec 2026 09:00:00 GMT",
@@ -63,17 +64,19 @@ TEST_F(DailyLoopTest, TheFirstDayTheNextDayAndTheOfflineIncome) {
                       "print WheelBtnPanel/StartName\n"
                       "click WheelBtnPanel/StartBtn\nwait 4.5\n"
                       "print WheelBtnPanel/StartName\n"
-                      "click WheelBtnPanel/ShopCloseBtn\n"
+                      "click WheelBtnPanel/ShopCloseBtn\nwait 0.5\n"
+                      "click MainPanel/shopBtn\nclick MainPanel/shopPanel/contents/0\nwait 0.5\n"
+                      "click ShopMessage/ShopEnterBtn\nprint TipMessage/TipText\n"
                       "wait 20\n");
-  EXPECT_EQ(first, (std::vector<std::string>{"签到成功", "明日再来", "领取成功", "免费", "15钻石"}));
+  EXPECT_EQ(first, (std::vector<std::string>{"签到成功", "明日再来", "领取成功", "免费", "15钻石", "购买成功"}));
   MainData day1 = run_.Saved();
   EXPECT_EQ(day1.daily_Check, 1);
   EXPECT_EQ(day1.newGift_Check, 2);
   EXPECT_TRUE(HasItem(day1, "Good_3_7"));
   EXPECT_EQ(day1.prize, 15);
   EXPECT_GT(day1.phTime, 0) << "the clock has set the offline mark";
-  day1.shop[0] -= 1;  // one of shop item 0 bought that day
-  ASSERT_TRUE(run_.Place(day1));
+  EXPECT_EQ(day1.shop[0], game::DailyShopStock()[0] - 1);
+  EXPECT_EQ(day1.taskNumber[10], 1) << "the purchase counts on the day's shop task";
 
   auto second = PlayAt("Sun, 27 Dec 2026 09:00:00 GMT",
                        "click MainPanel/DailyBtn\nwait 0.5\n"

@@ -28,9 +28,13 @@ class DayCycleTest : public HubFixture {
     });
     StartHub();
   }
-  void OpenScreen(const std::string& button) {
-    for (const char* screen : {"DailyBtnPanel", "GiftBtnPanel", "WheelBtnPanel"}) engine::PanelManager::Close(screen);
+  void CloseScreens() {
+    for (const char* screen : {"DailyBtnPanel", "GiftBtnPanel", "WheelBtnPanel", "ShopMessage", "ChengjiuBtnPanel"})
+      engine::PanelManager::Close(screen);
     game->Step(0.05);
+  }
+  void OpenScreen(const std::string& button) {
+    CloseScreens();
     ASSERT_TRUE(game->Click("MainPanel/" + button).ok) << button;
     game->Step(0.4);
   }
@@ -107,12 +111,34 @@ TEST_F(DayCycleTest, TwoDaysOfTheDailyLoopAndAReload) {
                        EXPECT_EQ(d.taskNumber[20], spent) << "all diamonds spent";
                      }});
   }
+  steps.push_back({"shop item 0",
+                   [&] {
+                     Record().gem = 5;
+                     CloseScreens();
+                     ASSERT_TRUE(game->Click("MainPanel/shopBtn").ok);
+                     OpenScreen("shopPanel/contents/0");
+                     EXPECT_EQ(Press("ShopMessage/ShopEnterBtn"), "购买成功");
+                   },
+                   [](const MainData& d) {
+                     EXPECT_EQ(d.shop[0], game::DailyShopStock()[0] - 1);
+                     EXPECT_EQ(d.taskNumber[10], 1) << "the day's purchases";
+                     EXPECT_EQ(d.taskNumber[22], 1) << "all purchases";
+                     EXPECT_EQ(d.taskNumber[8], 425) << "the item's 5 diamonds";
+                   }});
+  steps.push_back({"the day's diamond task claimed once",
+                   [&] {
+                     OpenScreen("Task1");
+                     Press("ChengjiuBtnPanel/contents/Item8");
+                     int gem = Record().gem;
+                     ASSERT_TRUE(game->Click("ChengjiuBtnPanel/contents/Item8").ok);
+                     EXPECT_EQ(Record().gem, gem) << "a daily row pays once a day";
+                   },
+                   [](const MainData& d) { EXPECT_EQ(d.taskDone[8], 1); }});
   steps.push_back({"the next day after 06:00",
                    [&] {
                      MainData& d = Record();
                      d.guanggaoNumber = 2;
                      d.fb.assign(MainData::kFbLength, 0);
-                     d.shop.assign(MainData::kShopLength, 0);
                      ReadClockAt({2026, 12, 27, 6, 30, 0});
                    },
                    [&](const MainData& d) {
@@ -124,7 +150,10 @@ TEST_F(DayCycleTest, TwoDaysOfTheDailyLoopAndAReload) {
                      EXPECT_EQ(d.fb, std::vector<int32_t>(MainData::kFbLength, 3));
                      EXPECT_EQ(d.shop, game::DailyShopStock());
                      EXPECT_EQ(d.taskNumber[8], 0) << "a daily task starts over";
-                     EXPECT_EQ(d.taskNumber[20], 420) << "a long-running task does not";
+                     EXPECT_EQ(d.taskDone[8], 0);
+                     EXPECT_EQ(d.taskNumber[10], 0);
+                     EXPECT_EQ(d.taskNumber[20], 425) << "a long-running task does not";
+                     EXPECT_EQ(d.taskNumber[22], 1);
                    }});
   steps.push_back({"sign-in day 2 and newbie gift day 2",
                    [&] {

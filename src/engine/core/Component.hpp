@@ -1,6 +1,7 @@
 // Base of every behaviour attached to a GameObject; the engine calls its lifecycle hooks.
 #pragma once
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/Routine.hpp"
 
@@ -49,5 +50,9 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
 };
+
+// True when T, or a class between it and Component, defines Update; the scene visits no others.
+template <class T>
+constexpr bool HasOwnUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 
 }  // namespace engine

@@ -47,11 +47,11 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
   transform_ = std::move(t);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, bool updates) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
-  scene_.RegisterComponent(raw);
+  if (updates) scene_.RegisterUpdate(raw);
   raw->Awake();
   if (activeInHierarchy_ && raw->enabled_ && !destroyed()) Switch(*raw, true);
 }

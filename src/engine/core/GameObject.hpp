@@ -27,6 +27,7 @@ class GameObject {
 
   std::string name;
   std::string tag = "Untagged";
+  int layer = 0;  // physics layer, 0..15: which colliders meet (PhysicsWorld::IgnoreLayerCollision)
   bool CompareTag(std::string_view t) const { return tag == t; }
 
   // Swaps in a specialised transform (a RectTransform), keeping values, parent and children.
@@ -45,7 +46,7 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
+    Attach(std::move(c), HasOwnUpdate<T>);
     return raw;
   }
   template <class T>
@@ -68,7 +69,7 @@ class GameObject {
   friend class Scene;
   friend class Transform;
   friend class Component;
-  void Attach(std::unique_ptr<Component> c);
+  void Attach(std::unique_ptr<Component> c, bool updates);
   void RefreshHierarchy();
   void SetComponentEnabled(Component& c, bool on);
   // OnEnable (and a queued Start) or OnDisable for a component that goes live or stops.

@@ -58,7 +58,7 @@ void Scene::Destroy(GameObject* object) {
   }
 }
 
-void Scene::RegisterComponent(Component* c) { components_.push_back(c); }
+void Scene::RegisterUpdate(Component* c) { updaters_.push_back(c); }
 
 void Scene::QueueStart(Component* c) {
   if (!c->started_) pendingStart_.push_back(c);
@@ -76,9 +76,9 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-  size_t n = components_.size();
+  size_t n = updaters_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = updaters_[i];
     if (!c->started_ || c->gameObject().destroyed() || !c->isActiveAndEnabled()) continue;
     c->Update();
   }
@@ -171,7 +171,7 @@ void Scene::FreeDestroyed() {
   for (auto* o : doomed)
     for (auto& c : o->components_) c->OnDestroy();
   std::unordered_set<const GameObject*> gone(doomed.begin(), doomed.end());
-  std::erase_if(components_, [&](Component* c) { return gone.contains(c->owner_); });
+  std::erase_if(updaters_, [&](Component* c) { return gone.contains(c->owner_); });
   std::erase_if(pendingStart_, [&](Component* c) { return gone.contains(c->owner_); });
   std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone.contains(o.get()); });
 }

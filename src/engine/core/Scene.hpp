@@ -45,7 +45,8 @@ class Scene {
   void AddInvoke(Component& owner, float seconds, std::function<void()> fn);
   void CancelInvokes(const Component& owner);
 
-  void RegisterComponent(Component* c);
+  // A component with an Update of its own, called each frame while it is live.
+  void RegisterUpdate(Component* c);
   void QueueStart(Component* c);
   size_t routineCount() const { return routines_.size(); }
 
@@ -67,7 +68,7 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
-  std::vector<Component*> components_;  // creation order; nulled when freed
+  std::vector<Component*> updaters_;  // components with an Update of their own, creation order
   std::vector<Component*> pendingStart_;
   std::vector<RunningRoutine> routines_;
   std::vector<PendingInvoke> invokes_;

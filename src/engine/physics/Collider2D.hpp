@@ -35,6 +35,7 @@ class Collider2D : public Component {
   b2Fixture* fixture_ = nullptr;
   ColliderShape built_{};
   bool builtTrigger_ = false;
+  int builtLayer_ = 0;
 };
 
 }  // namespace engine

@@ -38,6 +38,10 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
 b2Vec2 ToBox2D(Vector2 v) { return {v.x, v.y}; }
 Vector2 FromBox2D(b2Vec2 v) { return {v.x, v.y}; }
 
+bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayers; }
+
+uint16_t LayerBit(int layer) { return static_cast<uint16_t>(1u << layer); }
+
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // A non-finite pose would poison Box2D's broad phase, so such a move is refused.
@@ -82,6 +86,7 @@ void NormalizeMass(b2Body& body) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(ToBox2D(gravity))), previous_(gCurrent) {
+  layerMasks_.fill(0xFFFF);
   world_->SetContactListener(&contacts_);
   // Few bodies, and code moves many of them directly: sleeping would only freeze contacts.
   world_->SetAllowSleeping(false);
@@ -104,6 +109,34 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld* PhysicsWorld::Current() { return gCurrent; }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (!ValidLayer(a) || !ValidLayer(b)) {
+    Log::Warn("physics: no layer pair {} and {}; layers run 0 to {}", a, b, kLayers - 1);
+    return;
+  }
+  auto set = [&](int layer, int other) {
+    if (ignore) layerMasks_[layer] &= static_cast<uint16_t>(~LayerBit(other));
+    else layerMasks_[layer] |= LayerBit(other);
+  };
+  set(a, b);
+  set(b, a);
+  for (auto* c : colliders_)
+    if (c->fixture_) c->fixture_->SetFilterData(Filter(*c));
+}
+
+// Box2D pairs two fixtures only when each one's mask holds the other's layer bit.
+b2Filter PhysicsWorld::Filter(Collider2D& c) {
+  const int layer = c.gameObject().layer;
+  if (!ValidLayer(layer) && layer != c.builtLayer_)
+    Log::Warn("physics: '{}' is on layer {}, which does not exist; it meets as layer 0", c.gameObject().name, layer);
+  c.builtLayer_ = layer;
+  const int used = ValidLayer(layer) ? layer : 0;
+  b2Filter filter;
+  filter.categoryBits = LayerBit(used);
+  filter.maskBits = layerMasks_[used];
+  return filter;
+}
 
 b2Body* PhysicsWorld::CreateBody(const Transform& t, RigidbodyType2D type) {
   b2BodyDef def;
@@ -192,6 +225,7 @@ void PhysicsWorld::Attach(Collider2D& c, b2Body* body) {
   def.friction = kFriction;
   def.isSensor = c.isTrigger;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  def.filter = Filter(c);
   c.fixture_ = body->CreateFixture(&def);
   NormalizeMass(*body);
   c.built_ = shape;
@@ -254,6 +288,7 @@ void PhysicsWorld::PushBody(Rigidbody2D& rb, float dt) {
 
 void PhysicsWorld::PushCollider(Collider2D& c) {
   if (!c.fixture_) return;
+  if (c.gameObject().layer != c.builtLayer_) c.fixture_->SetFilterData(Filter(c));
   if (c.ownBody_.body && c.ownBody_.MovedSince(c.transform())) {
     Place(*c.ownBody_.body, c.transform());
     c.ownBody_.Remember(c.transform());

@@ -1,5 +1,7 @@
 // The Box2D world on the engine's fixed step: syncs bodies with transforms and sends trigger calls.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,7 @@
 
 class b2World;
 class b2Body;
+struct b2Filter;
 
 namespace engine {
 
@@ -29,6 +32,10 @@ class PhysicsWorld : public EngineSystem {
   static PhysicsWorld* Current();
 
   Vector2 gravity{0, -9.81f};
+
+  static constexpr int kLayers = 16;
+  // Colliders on these two layers pass through each other unseen: no contact, no trigger calls.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
 
   // Pushes moved transforms and body settings, steps Box2D, pulls moving bodies back into
   // their transforms, then sends the trigger calls collected during the step.
@@ -53,11 +60,13 @@ class PhysicsWorld : public EngineSystem {
   void PushCollider(Collider2D& c);
   void Reshape(Collider2D& c, const ColliderShape& shape);
   void PullBody(Rigidbody2D& rb);
+  b2Filter Filter(Collider2D& c);
 
   std::unique_ptr<b2World> world_;
   TriggerContacts contacts_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
+  std::array<uint16_t, kLayers> layerMasks_;  // per layer, the layers its colliders meet
   PhysicsWorld* previous_ = nullptr;
 };
 

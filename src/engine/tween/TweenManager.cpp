@@ -1,6 +1,7 @@
 #include "engine/tween/TweenManager.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Time.hpp"
 
@@ -24,16 +25,19 @@ Tween TweenManager::Add(std::shared_ptr<TweenCore> core, bool physicsStep) {
 }
 
 void TweenManager::Kill(const std::function<bool(const TweenCore&)>& match, bool complete) {
-  // A snapshot: OnComplete callbacks may start new tweens while this runs.
-  std::vector<std::shared_ptr<TweenCore>> all;
-  for (Lane* lane : {&frame_, &physics_}) {
-    all.insert(all.end(), lane->running.begin(), lane->running.end());
-    all.insert(all.end(), lane->added.begin(), lane->added.end());
-  }
-  for (auto& core : all) {
-    if (!core->active() || !match(*core)) continue;
-    if (complete) core->Complete();
-    else core->Kill();
+  // Only the tweens there when it starts: OnComplete callbacks may start new ones, which join the
+  // end of an `added` list (and may move it), while nothing leaves a lane before the lane runs.
+  std::array<std::vector<std::shared_ptr<TweenCore>>*, 4> lists{&frame_.running, &frame_.added,
+                                                                &physics_.running, &physics_.added};
+  std::array<size_t, 4> sizes{};
+  for (size_t l = 0; l < lists.size(); ++l) sizes[l] = lists[l]->size();
+  for (size_t l = 0; l < lists.size(); ++l) {
+    for (size_t i = 0; i < sizes[l]; ++i) {
+      TweenCore* core = (*lists[l])[i].get();
+      if (!core->active() || !match(*core)) continue;
+      if (complete) core->Complete();
+      else core->Kill();
+    }
   }
 }
 
@@ -51,7 +55,7 @@ void TweenManager::Lane::Run(float scaled, float unscaledDt) {
   added.clear();
   // By index: callbacks only ever append to `added`, so `running` stays put during the pass.
   for (size_t i = 0; i < running.size(); ++i) {
-    auto core = running[i];
+    TweenCore* core = running[i].get();
     core->Advance(core->unscaled ? unscaledDt : scaled);
   }
   std::erase_if(running, [](const auto& c) { return c->removable(); });

@@ -19,6 +19,7 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/battle/UIFollow.hpp"
+#include "game/content/BattleLayers.hpp"
 #include "game/content/HpBarSlider.hpp"
 #include "game/content/SpriteName.hpp"
 #include "game/core/MainData.hpp"
@@ -72,6 +73,7 @@ GameObject* BattleTemplates::MakeMonster(const std::string& name, engine::Transf
   GameObject* root = GameObject::New(name, parent);
   // Built inactive: the pool hands it out and the spawner activates it once it is placed.
   root->SetActive(false);
+  root->layer = BattleLayers::Monster;
   root->transform().localScale = {0.6f, 0.6f, 0.6f};
   auto* sprite = root->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = name;
@@ -113,6 +115,7 @@ GameObject* BattleTemplates::MakeBloodText(const std::string& name, engine::Tran
 }
 
 bool BattleTemplates::Install() {
+  BattleLayers::Install();
   engine::Resources::Register("ObjectPool", With<ObjectPool>);
   engine::Resources::Register("PlayerGenerator", With<PlayerGenerator>);
   engine::Resources::Register("MonsterGenerator", With<MonsterGenerator>);

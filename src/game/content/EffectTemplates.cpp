@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.hpp"
 #include "game/battle/EffectController.hpp"
 #include "game/battle/PoolUse.hpp"
+#include "game/content/BattleLayers.hpp"
 #include "game/content/PixelArt.hpp"
 #include "game/content/SpriteName.hpp"
 #include "game/core/GameConstants.hpp"
@@ -43,6 +44,7 @@ engine::Color EffectTemplates::ElementOf(std::string_view name) {
 engine::GameObject* EffectTemplates::Make(const std::string& name, engine::Transform* parent) {
   engine::GameObject* shot = engine::GameObject::New(name, parent);
   shot->tag = "Finish";
+  shot->layer = BattleLayers::Shot;
   auto* r = shot->AddComponent<engine::SpriteRenderer>();
   r->sprite = name;
   r->sortingOrder = 50;

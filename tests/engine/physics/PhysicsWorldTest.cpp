@@ -91,6 +91,69 @@ TEST_F(PhysicsWorldTest, SolidPairsSendNoTriggerCalls) {
   EXPECT_TRUE(log->events.empty());
 }
 
+TEST_F(PhysicsWorldTest, IgnoredLayerPairsNeverMeet) {
+  physics.IgnoreLayerCollision(8, 8);
+  physics.IgnoreLayerCollision(8, 9);
+  struct Case {
+    int shotLayer, otherLayer;
+    bool meet;
+  };
+  for (auto [shotLayer, otherLayer, meet] : {Case{8, 8, false}, Case{8, 9, false}, Case{9, 8, false},
+                                             Case{8, 0, true}, Case{9, 9, true}, Case{3, 3, true}}) {
+    SCOPED_TRACE(std::to_string(shotLayer) + " with " + std::to_string(otherLayer));
+    auto* shot = Box("shot", {0, 0}, true);
+    auto* other = Box("other", {0.3f, 0}, false, false);
+    shot->layer = shotLayer;
+    other->layer = otherLayer;
+    auto* log = shot->AddComponent<Recorder>();
+    Steps(3);
+    EXPECT_EQ(!log->events.empty(), meet);
+    Destroy(shot);
+    Destroy(other);
+    Steps(1);
+  }
+}
+
+TEST_F(PhysicsWorldTest, ChangedLayersTakeEffectWhileOverlapping) {
+  auto* shot = Box("shot", {0, 0}, true);
+  auto* monster = Box("monster", {0.3f, 0}, true);
+  shot->layer = 8;
+  monster->layer = 8;
+  auto* log = shot->AddComponent<Recorder>();
+  Steps(2);
+  ASSERT_FALSE(log->events.empty());
+
+  physics.IgnoreLayerCollision(8, 8);
+  Steps(1);
+  log->events.clear();
+  Steps(2);
+  EXPECT_TRUE(log->events.empty()) << "an ignored pair ends its overlap";
+
+  monster->layer = 7;
+  Steps(3);
+  ASSERT_FALSE(log->events.empty()) << "moved to a layer that meets";
+  EXPECT_EQ(log->events, Expected("monster", static_cast<int>(log->events.size()) - 1)) << "a fresh enter";
+
+  physics.IgnoreLayerCollision(8, 8, false);
+  monster->layer = 8;
+  log->events.clear();
+  Steps(2);
+  EXPECT_FALSE(log->events.empty()) << "the pair meets again";
+}
+
+TEST_F(PhysicsWorldTest, LayerOutsideTheRangeIsReportedAndMeetsAsDefault) {
+  Log::Clear();
+  physics.IgnoreLayerCollision(16, 0);
+  EXPECT_TRUE(Log::Contains("no layer pair 16 and 0"));
+  auto* shot = Box("shot", {0, 0}, true);
+  shot->layer = 40;
+  Box("wall", {0.3f, 0}, false, false);
+  auto* log = shot->AddComponent<Recorder>();
+  Steps(2);
+  EXPECT_TRUE(Log::Contains("'shot' is on layer 40"));
+  EXPECT_FALSE(log->events.empty());
+}
+
 TEST_F(PhysicsWorldTest, ReactivatedObjectGetsAFreshEnter) {
   auto* shot = Box("shot", {0, 0}, true);
   Box("monster", {0.3f, 0}, true);

@@ -2,6 +2,8 @@
 // the weapon pattern and taps, set against the 16.7 ms of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +21,19 @@
 #include "game/GameBoot.hpp"
 
 namespace {
+
+constexpr double kFrameMs = 1000.0 / 60;
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The share of a 60 Hz frame that the measured frames took on average, in percent.
+benchmark::Counter FrameShare(double spentMs) {
+  return benchmark::Counter(spentMs / kFrameMs * 100, benchmark::Counter::kAvgIterations);
+}
 
 void CrowdedBattleFrame(benchmark::State& state) {
   engine::Log::SetConsole(false);
@@ -48,6 +63,8 @@ void CrowdedBattleFrame(benchmark::State& state) {
   spawner->SpawnBoss("m1", {at.x - 3, at.y, 0});
   for (int i = 0; i < 30; ++i) spawner->SpawnMonster("m0", {at.x - 1.5f - 0.3f * i, at.y, 0});
   int frame = 0;
+  const auto wallStart = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuMs();
   for (auto _ : state) {
     if (frame % 60 == 0) {
       hero.LightRound(25);
@@ -60,6 +77,10 @@ void CrowdedBattleFrame(benchmark::State& state) {
     game.Step(1.0 / 60);
     ++frame;
   }
+  const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+  // Wall clock counts the time other processes took the core; CPU time is the frame's own work.
+  state.counters["frame_share_percent"] = FrameShare(wallMs);
+  state.counters["frame_cpu_share_percent"] = FrameShare(ThreadCpuMs() - cpuStart);
   std::filesystem::remove_all(options.dataDir);
 }
 BENCHMARK(CrowdedBattleFrame)->Unit(benchmark::kMillisecond);

@@ -18,9 +18,10 @@ struct LogState {
   bool consoleOn = true;
 };
 
+// Never destroyed: a background thread may still log while the program's statics are torn down.
 LogState& State() {
-  static LogState state;
-  return state;
+  static LogState* state = new LogState;
+  return *state;
 }
 
 }  // namespace

@@ -62,10 +62,19 @@ class KnownFiles {
   std::map<std::string, engine::FileStamp, std::less<>> known_;
 };
 
-KnownFiles& Known() {
-  static KnownFiles known;
-  return known;
+// The writer with what it knows of the files, in one object: the writer, declared last, is destroyed
+// first, so the writes it still finishes at exit find the stamps alive.
+struct SaveWriter {
+  KnownFiles known;
+  engine::BackgroundWriter writer{JsonFileSystem::WriteScrambled};
+};
+
+SaveWriter& Saves() {
+  static SaveWriter saves;
+  return saves;
 }
+
+KnownFiles& Known() { return Saves().known; }
 
 // Moves an unreadable file to "<name>.damaged-<unix time>" (with a counter if that name is taken).
 bool MoveAside(std::string_view fileName) {
@@ -107,10 +116,7 @@ void SaveFailed(std::string_view fileName, std::string_view reason) {
   Log::Error("failed to save data to {}. \n {}", PathText(fileName), reason);
 }
 
-engine::BackgroundWriter& Writer() {
-  static engine::BackgroundWriter writer(JsonFileSystem::WriteScrambled);
-  return writer;
-}
+engine::BackgroundWriter& Writer() { return Saves().writer; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Time.hpp"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr float kReach = 2.2f;       // the hero stops this far short of its target
 constexpr float kSightRange = 20;    // monsters farther than this in x are not targeted
+constexpr float kFieldRange = std::numeric_limits<float>::infinity();
 constexpr float kFallLimit = 1.2f;   // seconds of falling before the floor restarts
 constexpr float kRealmTick = 50;     // seconds between realm cooldown ticks
 constexpr float kTowerMaxLeft = 10000;
@@ -169,9 +171,11 @@ void Player::Died() {
   engine::PanelManager::Open<LevelEnd>(notice);
 }
 
-engine::GameObject* Player::ChangeScale() {
+engine::GameObject* Player::ChangeScale() { return FaceNearest(kSightRange); }
+
+engine::GameObject* Player::FaceNearest(float range) {
   ObjectPool* pool = ObjectPool::Instance;
-  engine::GameObject* target = pool ? pool->GetNearestObject(transform().localPosition, kSightRange) : nullptr;
+  engine::GameObject* target = pool ? pool->GetNearestObject(transform().localPosition, range) : nullptr;
   if (!target) return nullptr;
   transform().localScale.x = transform().localPosition.x > target->transform().localPosition.x ? 1.f : -1.f;
   return target;
@@ -179,6 +183,9 @@ engine::GameObject* Player::ChangeScale() {
 
 void Player::StartMove() {
   engine::GameObject* target = ChangeScale();
+  // An idle game must never stall: with no monster in sight the hero walks toward the nearest one
+  // on the field (a boss, which does not walk, may stand beyond the sight range).
+  if (!target) target = FaceNearest(kFieldRange);
   if (!target) return;
   Run();
   if (rigidbody2D) engine::Tweens::Kill(*rigidbody2D);
@@ -194,6 +201,17 @@ void Player::StartMove() {
       .OnComplete([self] {
         if (self) self->StartIdle();
       });
+}
+
+void Player::PlaceAt(engine::Vector3 position) {
+  engine::Tweens::Kill(gameObject());
+  transform().SetPosition(position);
+  // The body's next step would otherwise carry out the last step the walk asked for.
+  if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) {
+    body->velocity = {0, 0};
+    body->MovePosition(position.xy());
+  }
+  Idle();
 }
 
 void Player::StartIdle() {

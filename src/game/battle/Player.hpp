@@ -74,7 +74,11 @@ class Player : public engine::Component {
   void CreateBar();
   // The nearest monster within 20 units, or null; faces the hero toward it.
   engine::GameObject* ChangeScale();
+  // Re-targets and walks to the target, or stands and arms when within reach; with no monster in
+  // sight it walks toward the nearest one on the field.
   void StartMove();
+  // Puts the hero at a world point, stopping its running walk and every tween on its body.
+  void PlaceAt(engine::Vector3 position);
   void StartIdle();
   void Idle();
   void Run();
@@ -149,6 +153,8 @@ class Player : public engine::Component {
   static constexpr int kMaxRefusedWaiting = 10;
 
  private:
+  // The nearest monster within range in x, or null; faces the hero toward it.
+  engine::GameObject* FaceNearest(float range);
   void AttackTimer();
   void FallCheck();
   void TowerCountdown();

@@ -1,7 +1,6 @@
 #include "game/battle/PlayerGenerator.hpp"
 
 #include "engine/render/Camera.hpp"
-#include "engine/tween/Tweens.hpp"
 #include "game/battle/ObjectPool.hpp"
 
 namespace game {
@@ -27,9 +26,11 @@ void PlayerGenerator::Begin() {
     player = hero;
     playerController = hero->GetComponent<Player>();
   }
-  // A walk still under way on the old floor would pull the hero back along its body.
-  if (playerController && playerController->rigidbody2D) engine::Tweens::Kill(*playerController->rigidbody2D);
-  if (mapPoints) player->transform().SetPosition(mapPoints->transform().position());
+  if (mapPoints) {
+    const engine::Vector3 at = mapPoints->transform().position();
+    if (playerController) playerController->PlaceAt(at);
+    else player->transform().SetPosition(at);
+  }
   player->SetActive(true);
   start = true;
 }

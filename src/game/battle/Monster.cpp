@@ -103,6 +103,7 @@ void Monster::ApplyTalents() {
 
 void Monster::BecomeBoss() {
   MainController& h = *MainController::Instance;
+  groundY_ = transform().localPosition.y;
   Hp *= 100;
   Atk = SatAdd(h.hpAdd / 20, int64_t{4} * Atk);
   fullHp = Hp;

@@ -84,6 +84,7 @@ class Monster : public engine::Component {
   void Dash();
   void Swap();
   void Hop();
+  void Land();
   void CallMinions();
 
  private:
@@ -107,6 +108,8 @@ class Monster : public engine::Component {
   engine::Tween walk_;
   engine::Tween move_;  // knock-back or boss pattern movement
   bool dying_ = false;  // the death steps are due when the knock-back ends
+  float groundY_ = 0;   // a boss's spawn height, where its hop comes back down
+  static constexpr float kHopHeight = 0.35f;
 };
 
 }  // namespace game

@@ -86,17 +86,23 @@ void Monster::Swap() {
   Strike(true);
 }
 
+// The hop starts from the spawn height and comes back down to it: monsters have no gravity, so a
+// boss left in the air would float where the hero's shots pass under it.
 void Monster::Hop() {
   move_.Kill();
-  move_ = engine::Tweens::LocalMoveY(transform(), transform().localPosition.y + 0.35f, 1.f)
+  move_ = engine::Tweens::LocalMoveY(transform(), groundY_ + kHopHeight, 1.f)
               .SetSpeedBased()
               .SetEase(engine::Ease::Linear)
               .OnComplete([this] {
                 Strike(true);
                 int m = MainController::Instance ? MainController::Instance->mapNumber : -1;
-                if (MainController::IsBeast(m)) return;
-                CallMinions();
+                if (!MainController::IsBeast(m)) CallMinions();
+                Land();
               });
+}
+
+void Monster::Land() {
+  move_ = engine::Tweens::LocalMoveY(transform(), groundY_, 1.f).SetSpeedBased().SetEase(engine::Ease::Linear);
 }
 
 void Monster::CallMinions() {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BattleFixture.hpp"
 #include "game/battle/HitPanel.hpp"
 #include "game/battle/Monster.hpp"
@@ -81,6 +83,32 @@ TEST_F(BossAttackTest, SpeedUpAtActivationKeepsTheShortPeriod) {
   before = d().hp;
   Run(2.3f);
   EXPECT_EQ(d().hp, before);
+}
+
+// Monsters have no gravity: a hop that did not come down would leave the boss floating above the
+// hero's shots. Hops, also one cut short by another pattern, stay within one hop of the ground.
+TEST_F(BossAttackTest, HopsComeBackDownToTheSpawnHeight) {
+  Monster* boss = Boss(2);
+  const float ground = boss->transform().localPosition.y;
+  float highest = ground;
+  auto watch = [&](float seconds) {
+    for (float t = 0; t < seconds; t += 0.05f) {
+      Run(0.05f);
+      highest = std::max(highest, boss->transform().localPosition.y);
+    }
+  };
+  for (int hop = 0; hop < 6; ++hop) {
+    boss->Hop();
+    if (hop % 2) {
+      watch(0.2f);
+      boss->Charge();  // cuts the hop short in the air
+    }
+    watch(1.5f);
+  }
+  boss->Hop();
+  watch(1.5f);
+  EXPECT_LE(highest, ground + 0.351f);
+  EXPECT_NEAR(boss->transform().localPosition.y, ground, 1e-3f) << "back on the ground";
 }
 
 TEST_F(BossAttackTest, BeastHopCallsNoMinions) {

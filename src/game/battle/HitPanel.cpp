@@ -21,15 +21,21 @@ void HitPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
   auto blow = Adopt<HitPanelData>(data);
   if (blow->initPanel) {
     canShow = true;
+    ++window_;  // a window still running no longer ends this one
     if (HitShader) HitShader->SetActive(false);
     data_ = blow;
     return;
   }
-  if (isFirstOpen) isFirstOpen = false;
-  else if (HitShader) HitShader->SetActive(true);
+  const bool first = isFirstOpen;
+  isFirstOpen = false;
   if (!canShow) return;
-  if (Lands()) Land(*blow);
-  else ShowDodge();
+  if (!Lands()) {
+    ShowDodge();
+    return;
+  }
+  // Only a landed blow turns the overlay on, and its window always turns it off again.
+  if (!first && HitShader) HitShader->SetActive(true);
+  Land(*blow);
 }
 
 bool HitPanel::Lands() {
@@ -75,7 +81,9 @@ void HitPanel::Land(const HitPanelData& blow) {
     MonsterContext::PlayEffect("resources://Music/hit");
     hero->UpdateBar();
   }
-  Invoke(0.4f, [this] {
+  const int window = ++window_;
+  Invoke(0.4f, [this, window] {
+    if (window != window_) return;
     canShow = true;
     if (HitShader) HitShader->SetActive(false);
   });

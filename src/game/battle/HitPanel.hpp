@@ -1,5 +1,6 @@
 // The invisible blow panel: every blow on the hero passes here; dodge, defence, negative status,
-// health, hit sound and a red overlay, at most one landed blow per 0.4 s.
+// health, hit sound and a red overlay while a landed blow's 0.4 s window runs, at most one
+// landed blow per window.
 #pragma once
 #include <memory>
 
@@ -40,6 +41,7 @@ class HitPanel : public engine::Panel {
   void Land(const HitPanelData& blow);
 
   std::shared_ptr<HitPanelData> data_;
+  int window_ = 0;  // number of the latest blow window; a reset starts a new one
 };
 
 }  // namespace game

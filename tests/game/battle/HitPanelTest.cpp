@@ -74,5 +74,28 @@ TEST_F(HitPanelTest, DodgeOnlyFromAQuarterOfTheLevel) {
   EXPECT_LT(d().hp, before);
 }
 
+// The red overlay shows a landed blow only, and goes off when its window ends, whatever came
+// between: dodges, ignored blows and a floor change's reset.
+TEST_F(HitPanelTest, OverlayShowsLandedBlowsAndAlwaysEnds) {
+  engine::Random::Seed(5);
+  mc->shanbi = 10;  // a quarter of the level: some blows are dodged
+  engine::GameObject* overlay = engine::PanelManager::Get<HitPanel>()->HitShader;
+  ASSERT_NE(overlay, nullptr);
+  int dodges = 0, landed = 0;
+  for (int i = 0; i < 40; ++i) {
+    const int before = d().hp;
+    Blow(10);
+    const bool hit = d().hp < before;
+    (hit ? landed : dodges) += 1;
+    EXPECT_EQ(overlay->activeSelf(), hit) << "blow " << i;
+    if (i % 3 == 0) Blow(10);  // ignored inside the window, or another try after a dodge
+    if (i % 5 == 0) Blow(0, false, true);
+    Run(0.5f);
+    EXPECT_FALSE(overlay->activeSelf()) << "blow " << i;
+  }
+  EXPECT_GT(dodges, 0);
+  EXPECT_GT(landed, 0);
+}
+
 }  // namespace
 }  // namespace battle_test

@@ -149,8 +149,11 @@ class Player : public engine::Component {
 
   // The bag takes a new item while it holds at most this many.
   static constexpr std::size_t kBagLimit = 280;
-  // Refused drops kept on the field while the bag is full.
+  // Equipment drops that may wait on the field for room in a full bag.
   static constexpr int kMaxRefusedWaiting = 10;
+  // Whether a new drop of this key may go on the field: while the bag is full, equipment drops
+  // wait there for room, and only so many at once; the monster then drops none.
+  static bool FieldTakes(const std::string& key);
 
  private:
   // The nearest monster within range in x, or null; faces the hero toward it.
@@ -165,7 +168,6 @@ class Player : public engine::Component {
 
   std::vector<PoolUse::Ticket> flights_;  // drops flying to the hero
   bool bagToastShown_ = false;            // the full-bag toast of this pass
-  int refusedWaiting_ = 0;
 };
 
 }  // namespace game

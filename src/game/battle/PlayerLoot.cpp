@@ -20,6 +20,12 @@ constexpr const char* kBagFull = "装备背包已满 请及时清理";
 
 MainPanel* Panel() { return MainController::Instance ? MainController::Instance->mainPanel.get() : nullptr; }
 
+bool IsEquipment(const std::string& name) {
+  return name.find("_100_") == std::string::npos && name.find("_101_") == std::string::npos;
+}
+
+bool BagFull() { return MainController::Instance->mainData->zhuangbeiList.size() > Player::kBagLimit; }
+
 void ShowRedDot(engine::GameObject* dot) {
   if (dot && !dot->activeSelf()) dot->SetActive(true);
 }
@@ -81,7 +87,6 @@ void Player::CollectionAll() {
   UpdateBar();
   isSave = true;
   bagToastShown_ = false;
-  refusedWaiting_ = 0;
   StartFlights();
 }
 
@@ -144,7 +149,7 @@ void Player::GetItem(engine::GameObject* item) {
       panel->UpdateYaoshuiPanelUI();
       ShowRedDot(panel->YaoshuiBtnNofify);
     }
-  } else if (c.mainData->zhuangbeiList.size() > kBagLimit) {
+  } else if (BagFull()) {
     RefuseForFullBag(*item);
   } else {
     c.GetRandomWuqi(name, 0, false);
@@ -164,10 +169,17 @@ void Player::RefuseForFullBag(engine::GameObject& item) {
     bagToastShown_ = true;
     TipMessage::Show(kBagFull);
   }
-  // A bounded number of refused drops wait on the field for a cleared bag; the rest are let go.
-  if (refusedWaiting_ >= kMaxRefusedWaiting) return;
-  ++refusedWaiting_;
-  item.SetActive(true);
+  item.SetActive(true);  // waits on the field for the next pass
+}
+
+bool Player::FieldTakes(const std::string& key) {
+  MainController* c = MainController::Instance;
+  ObjectPool* pool = ObjectPool::Instance;
+  if (!c || !c->mainData || !pool || !IsEquipment(key) || !BagFull()) return true;
+  const auto waiting = std::count_if(pool->goodPools.begin(), pool->goodPools.end(), [](const auto& drop) {
+    return drop && drop->activeSelf() && IsEquipment(drop->name);
+  });
+  return waiting < kMaxRefusedWaiting;
 }
 
 }  // namespace game

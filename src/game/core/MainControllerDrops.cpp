@@ -86,7 +86,7 @@ void MainController::DropHS(engine::Vector3 position) {
 
 // Drops sit 0.4 above the place of the kill.
 void MainController::PlaceDrop(const std::string& key, engine::Vector3 position) {
-  if (!ObjectPool::Instance) return;
+  if (!ObjectPool::Instance || !Player::FieldTakes(key)) return;
   engine::GameObject* drop = ObjectPool::Instance->GetObject(key, ObjectPool::Instance->goodPools, false);
   if (!drop) return;
   drop->transform().SetPosition({position.x, position.y + 0.4f, position.z});

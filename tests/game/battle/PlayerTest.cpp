@@ -294,11 +294,25 @@ TEST_F(PlayerTest, BagTakesTheItemUpToTheLimitThenKeepsTheDrop) {
   EXPECT_TRUE(refused->activeSelf());
 }
 
-TEST_F(PlayerTest, RefusedDropsOnTheFieldStayBounded) {
+// A full bag loses nothing it was given: refused drops wait on the field through every pass until
+// there is room; only how many may wait is bounded, by the monsters dropping no more equipment.
+TEST_F(PlayerTest, RefusedDropsWaitOnTheFieldUntilTheBagHasRoom) {
+  const int dropped = Player::kMaxRefusedWaiting + 5;
+  for (int i = 0; i < dropped; ++i) Drop("Good_5_1", {0, 20, 0});  // while the bag had room
+  EXPECT_TRUE(Player::FieldTakes("Good_5_1"));
   d().zhuangbeiList.resize(281);
-  for (int i = 0; i < Player::kMaxRefusedWaiting + 15; ++i) Drop("Good_5_1", {0, 20, 0});
-  hero->CollectionAll();  // far drops are tried at once
-  EXPECT_EQ(Active(pool->goodPools).size(), static_cast<size_t>(Player::kMaxRefusedWaiting));
+  EXPECT_FALSE(Player::FieldTakes("Good_5_1")) << "the field holds as many as may wait";
+  EXPECT_TRUE(Player::FieldTakes("Good_100_1")) << "coins are not held back";
+  for (int pass = 0; pass < 3; ++pass) {
+    hero->CollectionAll();  // far drops are tried at once
+    EXPECT_EQ(Active(pool->goodPools).size(), static_cast<size_t>(dropped));
+    EXPECT_EQ(d().zhuangbeiList.size(), 281u);
+  }
+  d().zhuangbeiList.resize(200);
+  EXPECT_TRUE(Player::FieldTakes("Good_5_1"));
+  hero->CollectionAll();
+  EXPECT_TRUE(Active(pool->goodPools).empty());
+  EXPECT_EQ(d().zhuangbeiList.size(), 200u + dropped);
 }
 
 TEST_F(PlayerTest, PassRegeneratesCapsAndClearsStatus) {

@@ -1,5 +1,9 @@
 // Runs the built executable headless, as a player's script or CI would.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +76,21 @@ TEST_F(DriverTest, BadInvocationsExitWithUsageOrStartError) {
   auto broken = Run({"--headless", "--seconds", "1", "--settings", (dir_ / "broken.json").string()});
   EXPECT_EQ(broken.status, 1);
   EXPECT_NE(broken.err.find("broken.json"), std::string::npos) << broken.err;
+}
+
+// With neither a time limit nor a script a headless run goes on until interrupted, says how to
+// stop it, and an interrupt ends it cleanly.
+TEST_F(DriverTest, OpenEndedHeadlessRunStopsCleanlyWhenInterrupted) {
+  const int pid = test::StartExecutable({IDLE_BINARY, "--headless", "--data-dir", (dir_ / "data").string(),
+                                         "--settings", (dir_ / "settings.json").string()},
+                                        dir_ / "stdout", dir_ / "stderr");
+  ASSERT_GT(pid, 0);
+  // Waits for the notice, which comes once the run has begun.
+  for (int i = 0; i < 6000 && ReadFile(dir_ / "stderr").find("Ctrl+C") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_NE(ReadFile(dir_ / "stderr").find("until interrupted"), std::string::npos);
+  kill(pid, SIGINT);
+  EXPECT_EQ(test::WaitExecutable(pid), 0) << ReadFile(dir_ / "stderr");
 }
 
 TEST_F(DriverTest, QuitEndsTheRunBeforeItsTime) {

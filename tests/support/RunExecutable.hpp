@@ -10,4 +10,10 @@ namespace test {
 int RunExecutable(std::vector<std::string> args, const std::filesystem::path& stdoutFile,
                   const std::filesystem::path& stderrFile);
 
+// Starts the program without waiting for it; returns its process id.
+int StartExecutable(std::vector<std::string> args, const std::filesystem::path& stdoutFile,
+                    const std::filesystem::path& stderrFile);
+// Waits for a started program; its exit status, or -1 when it did not exit normally.
+int WaitExecutable(int pid);
+
 }  // namespace test

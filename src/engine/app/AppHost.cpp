@@ -1,6 +1,7 @@
 #include "engine/app/AppHost.hpp"
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <vector>
 
@@ -131,8 +132,23 @@ int AppHost::Status() const {
   return script_ && script_->state() == ScriptDriver::State::Failed ? 2 : 0;
 }
 
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+void OnInterrupt(int) { interrupted = 1; }
+
+}  // namespace
+
+// An interrupt ends the run between two frames, so the game shuts down as at a quit and keeps its save.
 int AppHost::RunHeadless() {
-  while (Continue()) engine_->Frame(Engine::kStepFrame);
+  interrupted = 0;
+  auto previousInt = std::signal(SIGINT, OnInterrupt);
+  auto previousTerm = std::signal(SIGTERM, OnInterrupt);
+  if (!script_ && !options_.seconds)
+    std::cerr << "idle-dungeon: running headless until interrupted; press Ctrl+C to stop\n";
+  while (!interrupted && Continue()) engine_->Frame(Engine::kStepFrame);
+  std::signal(SIGINT, previousInt);
+  std::signal(SIGTERM, previousTerm);
   return Status();
 }
 

@@ -77,7 +77,7 @@ std::shared_ptr<HttpRequest> HttpAccess::Make(std::string_view method, std::stri
 }
 
 std::shared_ptr<HttpRequest> HttpAccess::Failed(std::shared_ptr<HttpRequest> request, std::string error) {
-  Log::Warn("http {} {} failed: {}", request->method_, HttpUrl::ForLog(request->url_), error);
+  if (!request->quiet) Log::Warn("http {} {} failed: {}", request->method_, HttpUrl::ForLog(request->url_), error);
   request->Finish(HttpResult::ConnectionError, std::move(error));
   return request;
 }
@@ -138,7 +138,8 @@ void Http::Poll() {
     if (code != CURLE_OK) {
       HttpAccess::Failed(keep, std::move(error));
     } else if (request->status_ >= 400) {
-      Log::Warn("http {} {} answered {}", request->method_, HttpUrl::ForLog(request->url_), request->status_);
+      if (!request->quiet)
+        Log::Warn("http {} {} answered {}", request->method_, HttpUrl::ForLog(request->url_), request->status_);
       request->Finish(HttpResult::ProtocolError, "HTTP status " + std::to_string(request->status_));
     } else {
       request->Finish(HttpResult::Success, {});

@@ -31,6 +31,9 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   // Stops the exchange; it ends at once as a ConnectionError "aborted". Nothing when already done.
   void Abort();
 
+  // The caller reports a failure itself: the Http system logs none for this request.
+  bool quiet = false;
+
   // `co_await *request` in a routine resumes once the request has ended.
   WaitUntil operator co_await();
 

@@ -75,6 +75,8 @@ class MainController : public engine::Component {
   // A clock page's date text as a local time; nothing when it does not parse.
   static std::optional<engine::DateTime> FormattingGMT(const std::string& text);
   void UpdateOneDay(const engine::DateTime& localNow);
+  // Logs a failed clock reading once, until a reading succeeds again.
+  void ReportClockFailure(const std::string& error);
 
   // Derived statistics, one level-up step and combat power.
   void UpdateRealData();
@@ -128,6 +130,7 @@ class MainController : public engine::Component {
   std::unique_ptr<std::vector<std::string>> showPanelList;
   std::unique_ptr<std::vector<engine::Ref<engine::GameObject>>> shoMapList;
   std::shared_ptr<engine::HttpRequest> clockRequest_;  // the reading in flight, if any
+  bool clockUnreachable_ = false;                      // the last reading failed and was told
 };
 
 }  // namespace game

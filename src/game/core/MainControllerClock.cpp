@@ -79,12 +79,17 @@ engine::Routine MainController::GetWebTime() {
   engine::DateTime localBefore = engine::Clock::LocalNow();
   std::shared_ptr<engine::HttpRequest> request = engine::Http::Get(engine::Settings::String("clockUrl"),
                                                                    kClockTimeoutSeconds);
+  request->quiet = true;
   clockRequest_ = request;
   co_await *request;
   if (request->result() != engine::HttpResult::Success) {
-    engine::Log::Error("API request failed: {}", request->error());
+    ReportClockFailure(request->error());
     UpdateOneDay(localBefore);
     co_return;
+  }
+  if (clockUnreachable_) {
+    clockUnreachable_ = false;
+    engine::Log::Info("network clock answers again");
   }
   std::optional<std::string> date = request->GetResponseHeader("DATE");
   if (!date || date->empty()) {
@@ -93,6 +98,13 @@ engine::Routine MainController::GetWebTime() {
   }
   // A date that does not parse counts as a failed reading: the device's clock serves.
   UpdateOneDay(FormattingGMT(*date).value_or(localBefore));
+}
+
+// A clock page that cannot be reached is told once, not at every reading until it comes back.
+void MainController::ReportClockFailure(const std::string& error) {
+  if (clockUnreachable_) return;
+  clockUnreachable_ = true;
+  engine::Log::Warn("API request failed: {}; the device clock serves until the page answers again", error);
 }
 
 std::optional<engine::DateTime> MainController::FormattingGMT(const std::string& text) {

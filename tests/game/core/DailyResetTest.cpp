@@ -121,6 +121,27 @@ TEST_F(DailyResetTest, FailuresAreLogged) {
   }
 }
 
+// A page that cannot be reached is told once, then nothing more until it answers again.
+TEST_F(DailyResetTest, AnUnreachableClockIsToldOnceUntilItComesBack) {
+  auto told = [] {
+    int n = 0;
+    for (const auto& line : engine::Log::Lines()) n += line.find("request failed") != std::string::npos ? 1 : 0;
+    return n;
+  };
+  engine::Log::Clear();
+  page.Answer(503, "Sat, 26 Dec 2026 09:00:00 GMT");
+  for (int i = 0; i < 3; ++i) Read();
+  EXPECT_EQ(told(), 1);
+  EXPECT_FALSE(engine::Log::Contains("answered 503")) << "no second line of the same failure";
+  page.Answer(200, "Sat, 26 Dec 2026 09:00:00 GMT");
+  Read();
+  EXPECT_TRUE(engine::Log::Contains("answers again"));
+  page.Answer(503, "Sat, 26 Dec 2026 09:00:00 GMT");
+  Read();
+  Read();
+  EXPECT_EQ(told(), 2);
+}
+
 // A page that hangs gets no second request until the first has ended.
 TEST_F(DailyResetTest, OneRequestAtATime) {
   page.Answer(200, "Sat, 26 Dec 2026 09:00:00 GMT");

@@ -78,6 +78,15 @@ class MainController : public engine::Component {
   // Logs a failed clock reading once, until a reading succeeds again.
   void ReportClockFailure(const std::string& error);
 
+  // Gift codes: one signed request to the store platform's service, its answer granted.
+  std::string characterId;  // the player id sent with the latest code
+  std::string nonceStr;     // the fixed nonce, read from the settings at each redemption
+  // Sends the code unless one is still being checked; the result arrives later as a toast and a refresh.
+  void GetCDKey(const std::string& giftCode);
+  engine::Routine StartRequest(std::string giftCode);
+  // SHA-1 of the timestamp's decimal text followed by the nonce and the client id, as 40 hex digits.
+  static std::string GetSign(int32_t timestamp, const std::string& nonce, const std::string& clientId);
+
   // Derived statistics, one level-up step and combat power.
   void UpdateRealData();
 
@@ -131,6 +140,7 @@ class MainController : public engine::Component {
   std::unique_ptr<std::vector<engine::Ref<engine::GameObject>>> shoMapList;
   std::shared_ptr<engine::HttpRequest> clockRequest_;  // the reading in flight, if any
   bool clockUnreachable_ = false;                      // the last reading failed and was told
+  std::shared_ptr<engine::HttpRequest> giftRequest_;   // the gift code being checked, if any
 };
 
 }  // namespace game

@@ -2,61 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/io/Files.hpp"
-#include "engine/io/Settings.hpp"
-#include "game/core/JsonFileSystem.hpp"
-#include "support/RunExecutable.hpp"
-#include "support/TestFiles.hpp"
+#include "support/ScriptedGameTest.hpp"
 
 namespace fs = std::filesystem;
-using test::ReadFile;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-class TitleToHubTest : public ::testing::Test {
+class TitleToHubTest : public test::ScriptedGameTest {
  protected:
-  void SetUp() override {
-    dir_ = test::MakeTempFolder("idle-title");
-    ASSERT_FALSE(dir_.empty());
-    std::ofstream(dir_ / "settings.json") << R"({"clockUrl": "http://127.0.0.1:9/"})";
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    engine::Files::SetDataDir({});
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  // Runs the game headless with the script; stdout and stderr are kept in the folder.
-  int Run(const std::string& script) {
-    std::ofstream(dir_ / "script.txt") << script;
-    std::vector<std::string> args = {IDLE_BINARY, "--headless", "--seed", "7", "--data-dir", (dir_ / "data").string(),
-                                     "--settings", (dir_ / "settings.json").string(), "--script",
-                                     (dir_ / "script.txt").string()};
-    return test::RunExecutable(std::move(args), dir_ / "stdout", dir_ / "stderr");
-  }
-
-  // The save file as the game reads it, with the same settings.
-  std::optional<game::MainData> Saved() {
-    std::string error;
-    EXPECT_TRUE(engine::Settings::Load(engine::Settings::DefaultsPath(), dir_ / "settings.json", error)) << error;
-    engine::Files::SetDataDir(dir_ / "data");
-    return game::JsonFileSystem::LoadFromJson("mainData");
-  }
-
-  fs::path dir_;
+  void SetUp() override { Prepare("idle-title"); }
 };
 
 TEST_F(TitleToHubTest, NewPlayerChoosesABowAndTheHubShowsAndSavesIt) {
@@ -80,9 +37,9 @@ TEST_F(TitleToHubTest, NewPlayerChoosesABowAndTheHubShowsAndSavesIt) {
       "print MainPanel/GameLevel\n"
       "shot " + (dir_ / "hub.png").string() + "\n"
       "quit\n";
-  ASSERT_EQ(Run(script), 0) << ReadFile(dir_ / "stderr");
-  std::vector<std::string> out = Lines(ReadFile(dir_ / "stdout"));
-  ASSERT_EQ(out.size(), 6u) << ReadFile(dir_ / "stdout");
+  ASSERT_EQ(Run(script), 0) << Err();
+  std::vector<std::string> out = OutLines();
+  ASSERT_EQ(out.size(), 6u) << Out();
   std::optional<game::MainData> saved = Saved();
   ASSERT_TRUE(saved);
   EXPECT_EQ(out[0], std::to_string(saved->gem));

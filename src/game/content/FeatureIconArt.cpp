@@ -188,25 +188,74 @@ void Ad(PixelCanvas& c) {  // a play button on a screen
   c.FillTriangle(6, 5, 6, 10, 10, 8, Palette::kWhite);
 }
 
+void Music(PixelCanvas& c) {  // a pair of eighth notes
+  const Ramp& g = R(RampId::Gold);
+  c.FillEllipse(4.5f, 12.5f, 2.5f, 2, g.mid);
+  c.FillEllipse(11.5f, 11, 2.5f, 2, g.mid);
+  c.FillRect(6, 3, 1, 10, g.light);
+  c.FillRect(13, 2, 1, 9, g.light);
+  c.FillRect(6, 2, 8, 2, g.light);
+}
+
+void Sound(PixelCanvas& c) {  // a speaker with sound waves
+  const Ramp& s = R(RampId::Steel);
+  c.FillRect(2, 6, 3, 4, s.mid);
+  c.FillTriangle(4, 8, 9, 2, 9, 13, s.mid);
+  c.Line(11, 6, 11, 9, R(RampId::Ice).light);
+  c.Line(13, 4, 14, 7, R(RampId::Ice).light);
+  c.Line(14, 8, 13, 11, R(RampId::Ice).light);
+}
+
+void Energy(PixelCanvas& c) {  // a battery with a leaf
+  const Ramp& g = R(RampId::Slime);
+  c.FillRect(2, 4, 11, 8, R(RampId::Shadow).mid);
+  c.FillRect(13, 6, 2, 4, R(RampId::Shadow).mid);
+  c.FillRect(3, 5, 5, 6, g.mid);
+  c.FillEllipse(10, 8, 2, 2.5f, g.light);
+}
+
+void Chat(PixelCanvas& c) {  // a speech bubble
+  c.FillEllipse(8, 7, 7, 5, R(RampId::Bone).light);
+  c.FillTriangle(3, 10, 7, 11, 2, 15, R(RampId::Bone).light);
+  for (int x : {5, 8, 11}) c.Set(x, 7, R(RampId::Shadow).mid);
+}
+
+void Stuck(PixelCanvas& c) {  // a circular restart arrow
+  const Ramp& f = R(RampId::Fire);
+  for (int i = 0; i < 22; ++i) {
+    float a = 0.9f + i * 0.22f;
+    c.FillEllipse(8 + 5.5f * std::cos(a), 8 + 5.5f * std::sin(a), 1, 1, f.light);
+  }
+  c.FillTriangle(10, 1, 15, 5, 9, 7, f.mid);
+}
+
+void Bag(PixelCanvas& c) {  // a tied sack
+  const Ramp& w = R(RampId::Wood);
+  c.FillEllipse(8, 10, 6, 5, w.mid);
+  c.FillTriangle(5, 2, 11, 2, 8, 6, w.light);
+  c.Line(5, 6, 11, 6, R(RampId::Gold).mid);
+}
+
 using Drawer = void (*)(PixelCanvas&);
 struct Entry {
   std::string_view name;
   Drawer draw;
 };
-constexpr std::array<Entry, 21> kDrawn{{{"shop", Shop},       {"wheel", Wheel},   {"signin", SignIn},   {"tasks", Tasks},
+constexpr std::array<Entry, 27> kDrawn{{{"shop", Shop},       {"wheel", Wheel},   {"signin", SignIn},   {"tasks", Tasks},
                                         {"pets", Pets},       {"handbook", Handbook}, {"map", Map},     {"realm", Realm},
                                         {"tower", Tower},     {"settings", Settings}, {"offline", Offline}, {"beast", Beast},
                                         {"blessing", Blessing}, {"gift", Gift},   {"time", Time},       {"user", User},
                                         {"floor", Floor},     {"attr", Attr},     {"talent", Talent},   {"ad", Ad},
-                                        {"chest", Chest}}};
+                                        {"chest", Chest},     {"music", Music},   {"sound", Sound},     {"energy", Energy},
+                                        {"chat", Chat},       {"stuck", Stuck},   {"bag", Bag}}};
 
 }  // namespace
 
 std::span<const std::string_view> FeatureIconArt::Names() {
-  static constexpr std::array<std::string_view, 23> kNames{
+  static constexpr std::array<std::string_view, 29> kNames{
       "shop",  "wheel",   "signin",   "tasks", "pets", "handbook", "map",  "realm",  "tower", "settings", "offline",
       "beast", "blessing", "gift",    "time",  "user", "floor",    "attr", "potion", "equip", "talent",   "ad",
-      "chest"};
+      "chest", "music",  "sound",   "energy", "chat",  "stuck", "bag"};
   return kNames;
 }
 

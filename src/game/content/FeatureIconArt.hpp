@@ -11,7 +11,8 @@ namespace game {
 class FeatureIconArt {
  public:
   // shop, wheel, signin, tasks, pets, handbook, map, realm, tower, settings, offline, beast,
-  // blessing, gift, time, user, floor, attr, potion, equip, talent, ad, chest.
+  // blessing, gift, time, user, floor, attr, potion, equip, talent, ad, chest, music, sound,
+  // energy, chat, stuck, bag.
   static std::span<const std::string_view> Names();
   static std::optional<PixelImage> Draw(std::string_view feature);
 };

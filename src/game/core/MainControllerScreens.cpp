@@ -1,13 +1,13 @@
 // The controller's links to the screens: the first screens, the dialog bookkeeping, UI positions.
 #include <algorithm>
 
-#include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 #include "game/battle/HitPanel.hpp"
 #include "game/core/MainController.hpp"
+#include "game/screens/FiveStartPanel.hpp"
 #include "game/screens/StartPanel.hpp"
 
 namespace game {
@@ -17,10 +17,9 @@ void MainController::OpenFirstScreens() {
   engine::PanelManager::Open<StartPanel>(std::make_shared<StartPanelData>());
 }
 
-// The rating prompt opens over the hub. Its screen is not in the game yet, so reaching level 50
-// only notes in the log that it is due.
+// The rating prompt opens over the hub.
 void MainController::OpenRatingPrompt() {
-  if (mainPanel) engine::Log::Info("rating prompt due: level 50 reached");
+  if (mainPanel) engine::PanelManager::Open<FiveStartPanel>(std::make_shared<FiveStartPanelData>());
 }
 
 void MainController::CloseShowPanelExcept(const std::string& panelName) {

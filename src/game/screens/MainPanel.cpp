@@ -23,6 +23,7 @@
 #include "game/screens/NotAvailable.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/PetsBtnPanel.hpp"
+#include "game/screens/SetBtnPanel.hpp"
 #include "game/screens/TimeBtnPanel.hpp"
 #include "game/screens/TujianPanel.hpp"
 #include "game/screens/UserBtnPanel.hpp"
@@ -149,7 +150,7 @@ void MainPanel::WireFeatureButtons() {
   for (const Feature& f :
        {Feature{huoBtn, HuoBtnNofify, "MoTaPanel", [] { Open<MoTaPanel, MoTaPanelData>(); }},
         Feature{autoBtn, AutoBtnNofify, "TujianPanel", [] { engine::PanelManager::Open<TujianPanel>(); }},
-        Feature{setBtn, nullptr, "SetBtnPanel"},
+        Feature{setBtn, nullptr, "SetBtnPanel", [] { engine::PanelManager::Open<SetBtnPanel>(); }},
         Feature{yishouBtn, YiShouBtnNofify, "YiShouBtnPanel", [] { Open<YiShouBtnPanel, YiShouBtnPanelData>(); }},
         Feature{wheelBtn, WheelBtnNofify, "WheelBtnPanel",
                 [this] { OpenWithHub<WheelBtnPanel, WheelBtnPanelData>(this); }}})

@@ -15,19 +15,25 @@
 #include "game/battle/LevelPanel.hpp"
 #include "game/screens/ADPanel.hpp"
 #include "game/screens/AdVideoPanel.hpp"
+#include "game/screens/AutoBtnPanel.hpp"
 #include "game/screens/ChengjiuBtnPanel.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
 #include "game/screens/DialogBox.hpp"
+#include "game/screens/FiveStartPanel.hpp"
 #include "game/screens/GiftBtnPanel.hpp"
+#include "game/screens/IdentifoerPanel.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/MapBtnPanel.hpp"
 #include "game/screens/MjBtnPanel.hpp"
 #include "game/screens/MoTaPanel.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/PetsBtnPanel.hpp"
+#include "game/screens/SetBtnPanel.hpp"
+#include "game/screens/ShiMingPanel.hpp"
 #include "game/screens/ShopMessage.hpp"
 #include "game/screens/SkillMessage.hpp"
 #include "game/screens/StartPanel.hpp"
+#include "game/screens/TempBagBtnPanel.hpp"
 #include "game/screens/TimeBtnPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/TujianPanel.hpp"
@@ -64,7 +70,10 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
                                                  Screen<game::MapBtnPanel>(), Screen<game::MjBtnPanel>(),
                                                  Screen<game::YiShouBtnPanel>(), Screen<game::MoTaPanel>(),
                                                  Screen<game::ShopMessage>(), Screen<game::ChengjiuBtnPanel>(),
-                                                 Screen<game::TimeBtnPanel>()};
+                                                 Screen<game::TimeBtnPanel>(), Screen<game::SetBtnPanel>(),
+                                                 Screen<game::ShiMingPanel>(), Screen<game::IdentifoerPanel>(),
+                                                 Screen<game::FiveStartPanel>(), Screen<game::AutoBtnPanel>(),
+                                                 Screen<game::TempBagBtnPanel>()};
 
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {

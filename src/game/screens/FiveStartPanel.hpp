@@ -1,0 +1,38 @@
+// The rating prompt, opened once when the hero reaches level 50: four or five stars pay diamonds
+// and open the game's review page; fewer stars only close it.
+#pragma once
+#include <memory>
+
+#include "engine/ui/PanelData.hpp"
+#include "game/screens/DialogPanel.hpp"
+
+namespace game {
+
+class FiveStartPanelData : public engine::PanelData {};
+
+class FiveStartPanel : public DialogPanel {
+ public:
+  static constexpr const char* kName = "FiveStartPanel";
+
+  engine::Button* S1 = nullptr;
+  engine::Button* S2 = nullptr;
+  engine::Button* S3 = nullptr;
+  engine::Button* S4 = nullptr;
+  engine::Button* S5 = nullptr;
+  engine::Button* ShopCloseBtn = nullptr;
+  engine::Button* ShopClosePanel = nullptr;  // the backdrop; it does not close the prompt
+
+  void BindControls(engine::LayoutBinder& binder) override;
+  void OnInit(std::shared_ptr<engine::PanelData> data) override;
+  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
+  void OnClear() override;
+  // Opens the review page in the system browser.
+  static void OpenUrl();
+
+ private:
+  void Rate(int diamonds);
+
+  std::shared_ptr<FiveStartPanelData> data_;
+};
+
+}  // namespace game

@@ -1,0 +1,54 @@
+// The settings screen: music, sound and power-saving switches, gift codes, a stuck-floor restart and
+// the players' chat group.
+#pragma once
+#include <memory>
+
+#include "engine/ui/PanelData.hpp"
+#include "game/screens/DialogPanel.hpp"
+
+namespace engine {
+class InputField;
+}
+
+namespace game {
+
+class SetBtnPanelData : public engine::PanelData {};
+
+class SetBtnPanel : public DialogPanel {
+ public:
+  static constexpr const char* kName = "SetBtnPanel";
+  // Power saving runs the game at this frame rate; switched off it returns to the usual one.
+  static constexpr int kSavingFrameRate = 30;
+  static constexpr int kNormalFrameRate = 60;
+
+  engine::Button* Music = nullptr;
+  engine::Button* Voice = nullptr;
+  engine::Button* Energy = nullptr;
+  engine::Button* CDKey = nullptr;
+  engine::GameObject* Dialog = nullptr;
+  engine::InputField* DialogText = nullptr;
+  engine::Button* DialogYesBtn = nullptr;
+  engine::Button* DialogNoBtn = nullptr;
+  engine::Button* DialogCloseBg = nullptr;  // present, not wired
+  engine::Button* Language = nullptr;
+  engine::Text* LanguageText = nullptr;
+  engine::Button* ChatGroup = nullptr;
+  engine::Button* ShopCloseBtn = nullptr;
+  engine::Button* ShopClosePanel = nullptr;
+
+  void BindControls(engine::LayoutBinder& binder) override;
+  void OnInit(std::shared_ptr<engine::PanelData> data) override;
+  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
+  void OnClear() override;
+
+ private:
+  void ShowMarks();
+  void SwitchMusic();
+  void SwitchVoice();
+  void SwitchEnergy();
+  void RestartFloor();
+
+  std::shared_ptr<SetBtnPanelData> data_;
+};
+
+}  // namespace game

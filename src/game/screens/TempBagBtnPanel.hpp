@@ -1,0 +1,30 @@
+// The temporary-bag screen: a dialog that only closes. No code of the game opens it.
+#pragma once
+#include <memory>
+
+#include "engine/ui/PanelData.hpp"
+#include "game/screens/DialogPanel.hpp"
+
+namespace game {
+
+class TempBagBtnPanelData : public engine::PanelData {};
+
+class TempBagBtnPanel : public DialogPanel {
+ public:
+  static constexpr const char* kName = "TempBagBtnPanel";
+
+  engine::Button* ZCloseBtn = nullptr;
+  engine::Button* ZClosePanel = nullptr;
+  engine::Button* ZButton_YES = nullptr;     // present, no behaviour
+  engine::Text* Text_Button_Skip = nullptr;  // present, no behaviour
+
+  void BindControls(engine::LayoutBinder& binder) override;
+  void OnInit(std::shared_ptr<engine::PanelData> data) override;
+  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
+  void OnClear() override;
+
+ private:
+  std::shared_ptr<TempBagBtnPanelData> data_;
+};
+
+}  // namespace game

@@ -1,0 +1,143 @@
+// A player above level 24 redeems gift codes through the settings screen against a gift-code
+// service on loopback, driven through the executable's script; the no-ads code then makes the
+// floor-info panel's move pay at once.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/io/Sha1.hpp"
+#include "game/core/JsonFileSystem.hpp"
+#include "support/ScriptedGameTest.hpp"
+
+namespace {
+
+// The floor of the hub's label "地牢N层".
+int FloorOf(const std::string& label) {
+  size_t digits = label.find_first_of("0123456789");
+  return digits == std::string::npos ? -1 : std::stoi(label.substr(digits));
+}
+
+constexpr const char* kClient = "abcdefghijklmnop12";
+constexpr const char* kNonce = "N0nc3";
+
+// The service: answers by code; "HANG" holds its answer until the test ends.
+class GiftService {
+ public:
+  GiftService() {
+    server_.Post("/api/v1.0/cdk/game/submit-simple", [this](const httplib::Request& req, httplib::Response& res) {
+      std::unique_lock lock(mutex_);
+      nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+      std::string code = body.is_object() ? body.value("gift_code", "") : "";
+      codes_.push_back(code);
+      signedWell_[code] = SignedWell(body) && req.get_header_value("Content-Type") == "application/json";
+      if (code == "HANG") held_.wait(lock, [this] { return released_; });
+      static const std::map<std::string, std::string> kAnswers = {
+          {"COINS", R"({"success":true,"activity_id":"act-2"})"},
+          {"NOADS", R"({"success":true,"activity_id":"act-1"})"},
+          {"JUNK", "\x01garbage{"}};
+      auto answer = kAnswers.find(code);
+      res.set_content(answer == kAnswers.end() ? R"({"success":false})" : answer->second, "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~GiftService() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    held_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::vector<std::string> codes() {
+    std::lock_guard lock(mutex_);
+    return codes_;
+  }
+  bool signedWell(const std::string& code) {
+    std::lock_guard lock(mutex_);
+    return signedWell_[code];
+  }
+
+ private:
+  static bool SignedWell(const nlohmann::json& body) {
+    if (!body.is_object() || !body.contains("timestamp") || !body["timestamp"].is_number_integer()) return false;
+    std::string text = std::to_string(body["timestamp"].get<int64_t>()) + kNonce + kClient;
+    return body.value("sign", "") == engine::Sha1::Hex(text) && body.value("client_id", "") == kClient &&
+           body.value("nonce_str", "") == kNonce;
+  }
+
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+  std::mutex mutex_;
+  std::condition_variable held_;
+  bool released_ = false;
+  std::vector<std::string> codes_;
+  std::map<std::string, bool> signedWell_;
+};
+
+class GiftCodeServiceTest : public test::ScriptedGameTest {
+ protected:
+  // A saved game above level 24, past its starter weapon.
+  void SetUp() override {
+    Prepare("idle-giftcode", {{"clockUrl", "http://127.0.0.1:9/"},
+                              {"giftCodeUrl", service_.Url()},
+                              {"giftCodeNonce", kNonce},
+                              {"storeClientId", kClient},
+                              {"giftCodeActivityIds", {"act-1", "act-2", "act-3", "act-4"}}});
+    ASSERT_EQ(Run("wait 0.5\nquit\n", 3), 0) << Err();
+    game::MainData record = *Saved();
+    record.level = 30;
+    record.guideType = 1;
+    ASSERT_TRUE(game::JsonFileSystem::SaveByJson(record, "mainData"));
+  }
+
+  // Types a code and presses Yes; the shot between frames gives the service real time to answer.
+  std::string Redeem(const std::string& code, const std::string& after) {
+    return "type SetBtnPanel/DialogText " + code + "\nclick SetBtnPanel/DialogYesBtn\nwait 0.05\nshot " +
+           (dir_ / (code + ".png")).string() + "\nwait 0.5\n" + after;
+  }
+
+  GiftService service_;
+};
+
+TEST_F(GiftCodeServiceTest, CodesPayTheirActivityAndABrokenOrHangingServicePaysNothing) {
+  game::MainData start = *Saved();
+  const std::string open =
+      "wait 1\nclick StartPanel/StartBtn\nwait 0.5\nclick MainPanel/setBtn\nwait 0.5\nclick SetBtnPanel/CDKey\n";
+  ASSERT_EQ(Run(open + Redeem("COINS", "print TipMessage/TipText\nquit\n"), 3), 0) << Err();
+  EXPECT_EQ(Out(), "兑换获得99999金币\n");
+  game::MainData coins = *Saved();
+  EXPECT_EQ(coins.coin, start.coin + 99999);
+  EXPECT_FALSE(coins.adFree);
+
+  // With the entitlement the floor-info panel's move pays at once, without a video.
+  const std::string floorMove =
+      "wait 1\nclick SetBtnPanel/DialogNoBtn\nclick SetBtnPanel/ShopCloseBtn\nwait 0.3\nprint MainPanel/GameLevel\n"
+      "click MainPanel/ChengjiuBtn\nwait 0.5\nclick LevelPanel/UpBtn\nwait 0.2\nprint MainPanel/GameLevel\n"
+      "print MainPanel/LevelText\nquit\n";
+  ASSERT_EQ(Run(open + Redeem("NOADS", "") + Redeem("JUNK", "") + Redeem("HANG", floorMove), 3), 0) << Err();
+  std::vector<std::string> out = OutLines();
+  ASSERT_EQ(out.size(), 3u) << Out();
+  EXPECT_EQ(FloorOf(out[1]), FloorOf(out[0]) + 5) << out[0] << " -> " << out[1];
+  EXPECT_EQ(out[2], "30") << "the game plays on while the service hangs";
+  game::MainData noAds = *Saved();
+  EXPECT_TRUE(noAds.adFree);
+  EXPECT_EQ(noAds.coin, coins.coin + 200000);
+  EXPECT_EQ(noAds.gem, coins.gem + 2000);
+  EXPECT_EQ(noAds.ss, coins.ss + 20);
+  EXPECT_EQ(service_.codes(), (std::vector<std::string>{"COINS", "NOADS", "JUNK", "HANG"}));
+  for (const char* code : {"COINS", "NOADS", "JUNK", "HANG"}) EXPECT_TRUE(service_.signedWell(code)) << code;
+}
+
+}  // namespace

@@ -20,7 +20,6 @@
 #include "game/screens/MapBtnPanel.hpp"
 #include "game/screens/MjBtnPanel.hpp"
 #include "game/screens/MoTaPanel.hpp"
-#include "game/screens/NotAvailable.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 #include "game/screens/PetsBtnPanel.hpp"
 #include "game/screens/SetBtnPanel.hpp"
@@ -132,50 +131,40 @@ void MainPanel::WireTabs() {
     });
 }
 
-// Every feature button hides its red dot and opens its screen; screens still to come say so.
+// Every feature button hides its red dot and opens its screen.
 void MainPanel::WireFeatureButtons() {
   struct Feature {
     engine::Button* button;
     engine::GameObject* dot;
-    const char* screen;
-    std::function<void()> open = nullptr;  // none while the screen is still to come
+    std::function<void()> open;
   };
   auto wire = [](const Feature& f) {
     f.button->onClick.AddListener([f] {
       Hide(f.dot);
-      if (f.open) f.open();
-      else NotAvailable(f.screen);
+      f.open();
     });
   };
   for (const Feature& f :
-       {Feature{huoBtn, HuoBtnNofify, "MoTaPanel", [] { Open<MoTaPanel, MoTaPanelData>(); }},
-        Feature{autoBtn, AutoBtnNofify, "TujianPanel", [] { engine::PanelManager::Open<TujianPanel>(); }},
-        Feature{setBtn, nullptr, "SetBtnPanel", [] { engine::PanelManager::Open<SetBtnPanel>(); }},
-        Feature{yishouBtn, YiShouBtnNofify, "YiShouBtnPanel", [] { Open<YiShouBtnPanel, YiShouBtnPanelData>(); }},
-        Feature{wheelBtn, WheelBtnNofify, "WheelBtnPanel",
-                [this] { OpenWithHub<WheelBtnPanel, WheelBtnPanelData>(this); }}})
+       {Feature{huoBtn, HuoBtnNofify, [] { Open<MoTaPanel, MoTaPanelData>(); }},
+        Feature{autoBtn, AutoBtnNofify, [] { engine::PanelManager::Open<TujianPanel>(); }},
+        Feature{setBtn, nullptr, [] { engine::PanelManager::Open<SetBtnPanel>(); }},
+        Feature{yishouBtn, YiShouBtnNofify, [] { Open<YiShouBtnPanel, YiShouBtnPanelData>(); }},
+        Feature{wheelBtn, WheelBtnNofify, [this] { OpenWithHub<WheelBtnPanel, WheelBtnPanelData>(this); }}})
     wire(f);
   if (Record().newGift_Check >= 8) giftBtn->gameObject().SetActive(false);
   auto openTasks = [this] { OpenWithHub<ChengjiuBtnPanel, ChengjiuBtnPanelData>(this); };
   for (const Feature& f :
-       {Feature{giftBtn, GiftBtnNofify, "GiftBtnPanel",
-                            [this] { OpenWithHub<GiftBtnPanel, GiftBtnPanelData>(this); }},
-        Feature{zhufuBtn, ZhufuBtnNofify, "ZhufuBtnPanel", [] { engine::PanelManager::Open<ZhufuBtnPanel>(); }},
-                    Feature{timeBtn, TimeBtnNofify, "TimeBtnPanel",
-                            [this] { OpenWithHub<TimeBtnPanel, TimeBtnPanelData>(this); }},
-                    Feature{mijingBtn, MjBtnNofify, "MjBtnPanel", [] { Open<MjBtnPanel, MjBtnPanelData>(); }},
-                    Feature{OffLineBtn, OffLineBtnNofify, "OffLineBtnPanel",
-                            [this] { OpenWithHub<OffLineBtnPanel, OffLineBtnPanelData>(this); }},
-                    Feature{DailyBtn, DailyBtnNofify, "DailyBtnPanel",
-                            [this] { OpenWithHub<DailyBtnPanel, DailyBtnPanelData>(this); }},
-                    Feature{UserBtn, UserBtnNofify, "UserBtnPanel",
-                            [this] { OpenWithHub<UserBtnPanel, UserBtnPanelData>(this); }},
-                    Feature{ChengjiuBtn, ChengjiuBtnNofify, "LevelPanel", [this] { OpenLevelPanel(); }},
-                    Feature{MapBtn, MapBtnNofify, "MapBtnPanel", [] { Open<MapBtnPanel, MapBtnPanelData>(); }},
-                    Feature{PetsBtn, PetsBtnNofify, "PetsBtnPanel", [this] { OpenWithHub<PetsBtnPanel, PetsBtnPanelData>(this); }},
-                    Feature{Task1, nullptr, "ChengjiuBtnPanel", openTasks},
-                    Feature{Task2, nullptr, "ChengjiuBtnPanel", openTasks},
-                    Feature{Task3, nullptr, "ChengjiuBtnPanel", openTasks}})
+       {Feature{giftBtn, GiftBtnNofify, [this] { OpenWithHub<GiftBtnPanel, GiftBtnPanelData>(this); }},
+        Feature{zhufuBtn, ZhufuBtnNofify, [] { engine::PanelManager::Open<ZhufuBtnPanel>(); }},
+        Feature{timeBtn, TimeBtnNofify, [this] { OpenWithHub<TimeBtnPanel, TimeBtnPanelData>(this); }},
+        Feature{mijingBtn, MjBtnNofify, [] { Open<MjBtnPanel, MjBtnPanelData>(); }},
+        Feature{OffLineBtn, OffLineBtnNofify, [this] { OpenWithHub<OffLineBtnPanel, OffLineBtnPanelData>(this); }},
+        Feature{DailyBtn, DailyBtnNofify, [this] { OpenWithHub<DailyBtnPanel, DailyBtnPanelData>(this); }},
+        Feature{UserBtn, UserBtnNofify, [this] { OpenWithHub<UserBtnPanel, UserBtnPanelData>(this); }},
+        Feature{ChengjiuBtn, ChengjiuBtnNofify, [this] { OpenLevelPanel(); }},
+        Feature{MapBtn, MapBtnNofify, [] { Open<MapBtnPanel, MapBtnPanelData>(); }},
+        Feature{PetsBtn, PetsBtnNofify, [this] { OpenWithHub<PetsBtnPanel, PetsBtnPanelData>(this); }},
+        Feature{Task1, nullptr, openTasks}, Feature{Task2, nullptr, openTasks}, Feature{Task3, nullptr, openTasks}})
     wire(f);
   sxBtn->onClick.AddListener([] {
     engine::Log::Info("属性点击");

@@ -13,24 +13,36 @@ namespace {
 
 Http* gCurrent = nullptr;
 constexpr double kDefaultTimeout = 10;
+constexpr long kFirstSuccess = 200, kPastSuccess = 300;
 
 void GlobalInit() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
-}
-
 }  // namespace
 
 // Reaches the request's private parts from curl's C callbacks.
 struct HttpAccess {
+  // A body past the bound stops the transfer at once (curl ends it as a write error), so a huge or
+  // endless answer never grows the game.
+  static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* request = static_cast<HttpRequest*>(user);
+    if (request->bodyTooLong_ || request->body_.size() + size * count > HttpRequest::kMaxBody) {
+      request->bodyTooLong_ = true;
+      request->body_.clear();
+      return 0;
+    }
+    request->body_.append(data, size * count);
+    return size * count;
+  }
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     static_cast<HttpRequest*>(user)->AddHeaderLine(std::string_view(data, size * count));
     return size * count;
+  }
+  static std::string ErrorText(const HttpRequest& request, CURLcode code) {
+    if (request.bodyTooLong_) return "answer body longer than " + std::to_string(HttpRequest::kMaxBody) + " bytes";
+    return request.errorBuffer_[0] ? request.errorBuffer_ : curl_easy_strerror(code);
   }
   static std::shared_ptr<HttpRequest> Make(std::string_view method, std::string_view url, std::string upload);
   static std::shared_ptr<HttpRequest> Failed(std::shared_ptr<HttpRequest> request, std::string error);
@@ -94,10 +106,14 @@ std::shared_ptr<HttpRequest> Http::Start(std::shared_ptr<HttpRequest> request, d
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  // Ending a transfer (time-out, abort, quit) never waits for a name lookup still running: the
+  // lookup's thread is left to finish alone and frees only its own data.
+  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorBuffer_);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body_);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, HttpAccess::OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, HttpAccess::OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
@@ -132,19 +148,23 @@ void Http::Poll() {
     curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &request);
     CURLcode code = msg->data.result;
     curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &request->status_);
-    std::string error = request->errorBuffer_[0] ? request->errorBuffer_ : curl_easy_strerror(code);
+    std::string error = HttpAccess::ErrorText(*request, code);
     auto keep = request->shared_from_this();
     Remove(request);
-    if (code != CURLE_OK) {
-      HttpAccess::Failed(keep, std::move(error));
-    } else if (request->status_ >= 400) {
-      if (!request->quiet)
-        Log::Warn("http {} {} answered {}", request->method_, HttpUrl::ForLog(request->url_), request->status_);
-      request->Finish(HttpResult::ProtocolError, "HTTP status " + std::to_string(request->status_));
-    } else {
-      request->Finish(HttpResult::Success, {});
-    }
+    if (code != CURLE_OK) HttpAccess::Failed(keep, std::move(error));
+    else End(*request);
   }
+}
+
+// Only a 2xx status is a success; any other (a redirect, which is never followed, included) is a protocol error.
+void Http::End(HttpRequest& request) {
+  if (request.status_ >= kFirstSuccess && request.status_ < kPastSuccess) {
+    request.Finish(HttpResult::Success, {});
+    return;
+  }
+  if (!request.quiet)
+    Log::Warn("http {} {} answered {}", request.method_, HttpUrl::ForLog(request.url_), request.status_);
+  request.Finish(HttpResult::ProtocolError, "HTTP status " + std::to_string(request.status_));
 }
 
 // Takes the transfer out of the set and frees its handle; the caller ends the request.

@@ -39,6 +39,7 @@ class Http : public EngineSystem {
   std::shared_ptr<HttpRequest> Start(std::shared_ptr<HttpRequest> request, double timeoutSeconds,
                                      std::string_view contentType);
   void Remove(HttpRequest* request);
+  void End(HttpRequest& request);
 
   void* multi_ = nullptr;
   std::vector<std::shared_ptr<HttpRequest>> active_;  // keeps a request alive until it ends

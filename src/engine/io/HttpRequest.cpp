@@ -38,6 +38,13 @@ std::optional<std::string> HttpRequest::GetResponseHeader(std::string_view name)
   return it->second;
 }
 
+std::string_view HttpRequest::BodyForLog() const {
+  if (body_.size() <= kLogPrefix) return body_;
+  size_t end = kLogPrefix;
+  while (end > 0 && (static_cast<unsigned char>(body_[end]) & 0xC0) == 0x80) --end;  // UTF-8 continuation
+  return std::string_view(body_).substr(0, end);
+}
+
 void HttpRequest::Abort() {
   if (IsDone()) return;
   auto keep = shared_from_this();  // the manager may hold the last reference

@@ -20,12 +20,20 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   HttpRequest(const HttpRequest&) = delete;
   HttpRequest& operator=(const HttpRequest&) = delete;
 
+  // The longest answer body read; a longer one ends the request as a ConnectionError without reading the rest.
+  static constexpr size_t kMaxBody = 64 * 1024;
+  // How much of a body a log line may show.
+  static constexpr size_t kLogPrefix = 200;
+
   bool IsDone() const { return result_ != HttpResult::InProgress; }
-  // ConnectionError: no answer (refused, time-out, bad address, aborted); ProtocolError: status 400 or above.
+  // ConnectionError: no whole answer (refused, time-out, bad address, aborted, body too long);
+  // ProtocolError: a status other than 2xx.
   HttpResult result() const { return result_; }
   long status() const { return status_; }       // 0 until a status line has arrived
   const std::string& error() const { return error_; }  // empty on success
   const std::string& body() const { return body_; }
+  // The start of the body for a log line: at most kLogPrefix bytes, cut before a split character.
+  std::string_view BodyForLog() const;
   // A response header by name, compared without regard to case.
   std::optional<std::string> GetResponseHeader(std::string_view name) const;
   // Stops the exchange; it ends at once as a ConnectionError "aborted". Nothing when already done.
@@ -54,6 +62,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   long status_ = 0;
   std::string error_, body_;
   std::multimap<std::string, std::string> headers_;  // names in lower case
+  bool bodyTooLong_ = false;
   char errorBuffer_[256] = {};
 };
 

@@ -65,6 +65,10 @@ class HttpTest : public ::testing::Test {
       return {200, {}, received};
     }
     if (req.path.starts_with("/status/")) return {std::stoi(req.path.substr(8)), {}, "{\"error\":\"no\"}"};
+    if (req.path == "/redirect") return {302, {{"Location", "/echo"}}, "{\"success\":true}"};
+    if (req.path == "/bound") return {200, {}, std::string(HttpRequest::kMaxBody, 'b')};
+    if (req.path == "/huge") return {200, {}, "", std::string(64 * 1024, 'h'), 300u << 20};
+    if (req.path == "/endless") return {200, {}, "{\"success\":true,", std::string(4096, ' ')};
     std::unique_lock lock(mutex);
     release.wait_for(lock, 5s, [this] { return released; });
     return {200, {}, "late"};
@@ -123,15 +127,63 @@ TEST_F(HttpTest, PostDeliversBodyAndContentType) {
   EXPECT_EQ(request->body(), Received());
 }
 
-TEST_F(HttpTest, ErrorStatusesAreProtocolErrorsThatKeepTheBody) {
-  for (int status : {400, 404, 500}) {
+TEST_F(HttpTest, Only2xxIsSuccessAndOtherStatusesAreProtocolErrorsThatKeepTheBody) {
+  for (int status : {200, 201, 204}) {
+    auto request = Http::Get(Url("/status/" + std::to_string(status)));
+    Finish(request);
+    EXPECT_EQ(request->result(), HttpResult::Success) << status;
+    EXPECT_EQ(request->status(), status);
+  }
+  for (int status : {301, 302, 400, 404, 500}) {
     auto request = Http::Get(Url("/status/" + std::to_string(status)));
     Finish(request);
     EXPECT_EQ(request->result(), HttpResult::ProtocolError) << status;
     EXPECT_EQ(request->status(), status);
-    EXPECT_NE(request->error(), "") << status;
+    EXPECT_EQ(request->error(), "HTTP status " + std::to_string(status));
     EXPECT_EQ(request->body(), "{\"error\":\"no\"}") << status;
   }
+}
+
+TEST_F(HttpTest, RedirectIsNotFollowed) {
+  auto request = Http::Get(Url("/redirect"));
+  Finish(request);
+  EXPECT_EQ(request->result(), HttpResult::ProtocolError);
+  EXPECT_EQ(request->status(), 302);
+  EXPECT_EQ(request->body(), "{\"success\":true}");
+  EXPECT_EQ(Received(), "") << "the redirect's target was asked";
+}
+
+// A body past the bound ends the request there: the game never holds more than the bound,
+// whether the answer announces 300 MB or never ends.
+TEST_F(HttpTest, BodyLongerThanTheBoundFailsWithoutBeingRead) {
+  auto bound = Http::Get(Url("/bound"));
+  Finish(bound);
+  EXPECT_EQ(bound->result(), HttpResult::Success);
+  EXPECT_EQ(bound->body().size(), HttpRequest::kMaxBody);
+  for (const char* path : {"/huge", "/endless"}) {
+    auto request = Http::Get(Url(path), 60);
+    Finish(request);
+    EXPECT_EQ(request->result(), HttpResult::ConnectionError) << path;
+    EXPECT_NE(request->error().find("answer body longer than 65536 bytes"), std::string::npos) << request->error();
+    EXPECT_EQ(request->body(), "") << path;
+  }
+  EXPECT_EQ(http.pendingCount(), 0u);
+}
+
+TEST_F(HttpTest, LogShowsOnlyTheStartOfALongBody) {
+  std::string chinese;
+  for (int i = 0; i < 400; ++i) chinese += "\xE5\x85\x91";
+  auto request = Http::Post(Url("/echo"), chinese, "text/plain");
+  Finish(request);
+  std::string_view shown = request->BodyForLog();
+  EXPECT_LE(shown.size(), HttpRequest::kLogPrefix);
+  EXPECT_GT(shown.size(), HttpRequest::kLogPrefix - 3);
+  EXPECT_TRUE(request->body().starts_with(shown));
+  EXPECT_NE(static_cast<unsigned char>(request->body()[shown.size()]) & 0xC0, 0x80) << "a character was split";
+
+  auto small = Http::Get(Url("/clock"));
+  Finish(small);
+  EXPECT_EQ(small->BodyForLog(), "tick");
 }
 
 TEST_F(HttpTest, RefusedConnectionIsConnectionError) {

@@ -46,13 +46,15 @@ bool ReadRequest(int connection, LoopbackServer::Request& request) {
   return true;
 }
 
-void SendAll(int connection, const std::string& text) {
+// False once the client has gone.
+bool SendAll(int connection, const std::string& text) {
   size_t done = 0;
   while (done < text.size()) {
     ssize_t n = send(connection, text.data() + done, text.size() - done, MSG_NOSIGNAL);
-    if (n <= 0) return;
+    if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
+  return true;
 }
 
 }  // namespace
@@ -96,8 +98,11 @@ void LoopbackServer::Answer(int connection) {
   Reply reply = handler_(request);
   std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\n";
   for (auto& [name, value] : reply.headers) text += name + ": " + value + "\r\n";
-  text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
-  SendAll(connection, text);
+  size_t length = reply.repeat.empty() ? reply.body.size() : reply.announced;
+  if (length || reply.repeat.empty()) text += "Content-Length: " + std::to_string(length) + "\r\n";
+  text += "Connection: close\r\n\r\n" + reply.body;
+  bool open = SendAll(connection, text);
+  while (open && !reply.repeat.empty() && !stopping_) open = SendAll(connection, reply.repeat);
 }
 
 }  // namespace test

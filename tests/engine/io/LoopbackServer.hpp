@@ -21,6 +21,10 @@ class LoopbackServer {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // Sent over and over after the body until the client hangs up (or the server stops), under a
+    // Content-Length of `announced` bytes, or with none when it is 0 (an endless answer).
+    std::string repeat;
+    size_t announced = 0;
   };
   using Handler = std::function<Reply(const Request&)>;
 

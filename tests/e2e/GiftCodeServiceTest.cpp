@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,6 +28,22 @@ int FloorOf(const std::string& label) {
 constexpr const char* kClient = "abcdefghijklmnop12";
 constexpr const char* kNonce = "N0nc3";
 
+constexpr const char* kPays = R"({"success":true,"activity_id":"act-2"})";
+
+// An answer that would pay if read whole: the paying object, then spaces without end, or up to 300 MB.
+void SetPayingFlood(httplib::Response& res, bool endless) {
+  auto chunk = std::make_shared<std::string>(std::string(kPays) + std::string(16 * 1024, ' '));
+  if (endless) {
+    res.set_chunked_content_provider("application/json", [chunk](size_t, httplib::DataSink& sink) {
+      return sink.write(chunk->data(), chunk->size());
+    });
+    return;
+  }
+  res.set_content_provider(size_t{300} << 20, "application/json", [chunk](size_t, size_t, httplib::DataSink& sink) {
+    return sink.write(chunk->data(), chunk->size());
+  });
+}
+
 // The service: answers by code; "HANG" holds its answer until the test ends.
 class GiftService {
  public:
@@ -38,8 +55,15 @@ class GiftService {
       codes_.push_back(code);
       signedWell_[code] = SignedWell(body) && req.get_header_value("Content-Type") == "application/json";
       if (code == "HANG") held_.wait(lock, [this] { return released_; });
+      if (code == "HUGE" || code == "ENDLESS") return SetPayingFlood(res, code == "ENDLESS");
+      if (code == "MOVED" || code == "EMPTY") {
+        res.status = code == "MOVED" ? 302 : 204;
+        if (code == "MOVED") res.set_header("Location", "/elsewhere");
+        res.set_content(kPays, "application/json");
+        return;
+      }
       static const std::map<std::string, std::string> kAnswers = {
-          {"COINS", R"({"success":true,"activity_id":"act-2"})"},
+          {"COINS", kPays},
           {"NOADS", R"({"success":true,"activity_id":"act-1"})"},
           {"JUNK", "\x01garbage{"}};
       auto answer = kAnswers.find(code);
@@ -138,6 +162,27 @@ TEST_F(GiftCodeServiceTest, CodesPayTheirActivityAndABrokenOrHangingServicePaysN
   EXPECT_EQ(noAds.ss, coins.ss + 20);
   EXPECT_EQ(service_.codes(), (std::vector<std::string>{"COINS", "NOADS", "JUNK", "HANG"}));
   for (const char* code : {"COINS", "NOADS", "JUNK", "HANG"}) EXPECT_TRUE(service_.signedWell(code)) << code;
+}
+
+// Answers that must not pay: a redirect and a 204 fail with the failure toast, a flooding answer ends
+// at the body bound; a second Yes while a code is checked says so.
+TEST_F(GiftCodeServiceTest, RedirectsEmptyAndFloodingAnswersPayNothingAndASecondPressIsTold) {
+  game::MainData start = *Saved();
+  const std::string open =
+      "wait 1\nclick StartPanel/StartBtn\nwait 0.5\nclick MainPanel/setBtn\nwait 0.5\nclick SetBtnPanel/CDKey\n";
+  const std::string toast = "print TipMessage/TipText\n";
+  std::string script = open;
+  for (const char* code : {"MOVED", "EMPTY", "HUGE", "ENDLESS"}) script += Redeem(code, toast);
+  script += "type SetBtnPanel/DialogText HANG\nclick SetBtnPanel/DialogYesBtn\nwait 0.1\n"
+            "click SetBtnPanel/DialogYesBtn\n" + toast + "wait 0.5\nprint MainPanel/LevelText\nquit\n";
+  ASSERT_EQ(Run(script, 3), 0) << Err();
+  EXPECT_EQ(OutLines(), (std::vector<std::string>{"兑换无效或已经兑换", "兑换无效或已经兑换", "兑换无效或已经兑换",
+                                                  "兑换无效或已经兑换", "正在兑换 请稍候", "30"}));
+  game::MainData after = *Saved();
+  EXPECT_EQ(after.coin, start.coin);
+  EXPECT_EQ(after.gem, start.gem);
+  EXPECT_FALSE(after.adFree);
+  EXPECT_EQ(service_.codes(), (std::vector<std::string>{"MOVED", "EMPTY", "HUGE", "ENDLESS", "HANG"}));
 }
 
 }  // namespace

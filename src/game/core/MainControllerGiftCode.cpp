@@ -17,6 +17,7 @@ std::string MainController::GetSign(int32_t timestamp, const std::string& nonce,
 
 void MainController::GetCDKey(const std::string& giftCode) {
   if (giftRequest_ && !giftRequest_->IsDone()) {
+    TipMessage::Show(GiftCode::kBusyToast);
     engine::Log::Info("gift code not sent: the previous one is still being checked");
     return;
   }
@@ -40,13 +41,15 @@ engine::Routine MainController::StartRequest(std::string giftCode) {
       engine::Http::Post(apiUrl, std::move(body), GiftCode::kContentType, GiftCode::kTimeoutSeconds);
   giftRequest_ = request;
   co_await *request;
-  if (request->result() != engine::HttpResult::Success) {
+  // Only a whole 200 answer is read; a 204, a redirect or an error status fails like a lost connection.
+  if (request->result() != engine::HttpResult::Success || request->status() != GiftCode::kGrantingStatus) {
     TipMessage::Show(GiftCode::kFailedToast);
-    engine::Log::Error("API request failed: {}", request->error());
+    engine::Log::Error("API request failed: {}",
+                       request->error().empty() ? "HTTP status " + std::to_string(request->status()) : request->error());
     co_return;
   }
   engine::Log::Info("API request succeeded");
-  engine::Log::Info("{}", request->body());
+  engine::Log::Info("{}", request->BodyForLog());
   GiftCode::Answer answer = GiftCode::Read(request->body());
   if (!answer.readable) co_return;
   if (answer.success && answer.activityId) {

@@ -15,6 +15,9 @@ class GiftCode {
   static constexpr const char* kContentType = "application/json";
   static constexpr double kTimeoutSeconds = 15;
   static constexpr const char* kFailedToast = "兑换无效或已经兑换";
+  static constexpr const char* kBusyToast = "正在兑换 请稍候";
+  // The one status whose answer may grant.
+  static constexpr long kGrantingStatus = 200;
 
   // The wire's 32-bit timestamp: the low 32 bits of the Unix seconds, read as signed.
   static int32_t WireTimestamp(int64_t unixSeconds);

@@ -18,10 +18,15 @@ bool gHeadless = false;
 
 // Child side of the launch: a grandchild runs xdg-open and the child exits at once, so the parent
 // reaps the child straight away and init adopts the browser (no zombie, no waiting). An exec
-// failure is sent back through the close-on-exec pipe as an errno value.
+// failure is sent back through the close-on-exec pipe as an errno value. The browser's output goes
+// to /dev/null: what it prints (the page's address with its keys among it) stays off the terminal.
 [[noreturn]] void RunLauncher(char* const argv[], int report) {
   pid_t grandchild = fork();
   if (grandchild == 0) {
+    int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    if (nowhere > STDERR_FILENO) close(nowhere);
     execvp(argv[0], argv);
     int error = errno;
     ssize_t written = write(report, &error, sizeof error);

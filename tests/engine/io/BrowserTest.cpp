@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -93,6 +95,32 @@ TEST_F(BrowserTest, StartsXdgOpenWithTheAddressAsOneArgumentAndReapsIt) {
   ASSERT_TRUE(Browser::Open(url));
   EXPECT_TRUE(NoChildLeft());
   EXPECT_EQ(WaitForFile(out), "1\n" + url + "\n");
+}
+
+// What the browser prints (its own address with the page's keys) reaches neither of the game's streams.
+TEST_F(BrowserTest, BrowserOutputStaysOffTheTerminal) {
+  Browser::SetHeadless(false);
+  auto out = dir / "args";
+  auto script = dir / "xdg-open";
+  std::ofstream(script) << "#!/bin/sh\necho \"out $1\"\necho \"err $1\" >&2\nprintf done > '" << out.string() << "'\n";
+  fs::permissions(script, fs::perms::owner_all);
+  setenv("PATH", dir.c_str(), 1);
+  auto caught = dir / "terminal";
+  int terminal = ::open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int savedOut = dup(STDOUT_FILENO), savedErr = dup(STDERR_FILENO);
+  dup2(terminal, STDOUT_FILENO);
+  dup2(terminal, STDERR_FILENO);
+  bool opened = Browser::Open("https://chat.example.com/join?key=s3cr3t");
+  std::string done = WaitForFile(out);
+  dup2(savedOut, STDOUT_FILENO);
+  dup2(savedErr, STDERR_FILENO);
+  for (int fd : {terminal, savedOut, savedErr}) close(fd);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(done, "done");
+  std::ifstream in(caught);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str().find("s3cr3t"), std::string::npos) << text.str();
 }
 
 TEST_F(BrowserTest, MissingXdgOpenIsReported) {

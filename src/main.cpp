@@ -3,9 +3,10 @@
 #include "game/GameBoot.hpp"
 #include "game/core/JsonFileSystem.hpp"
 
-// Quitting (window closed, a script's quit, the end of --seconds) waits for the last save to land.
+// Quitting (window closed, Ctrl+C, SIGTERM, a script's quit, the end of --seconds) saves the record
+// and waits for the last save to land.
 int main(int argc, char** argv) {
-  int status = engine::AppHost::Main(argc, argv, game::Boot);
+  int status = engine::AppHost::Main(argc, argv, game::Boot, game::SaveAtQuit);
   game::JsonFileSystem::WaitForSaves();
   return status;
 }

@@ -31,4 +31,9 @@ void Boot() {
   engine::GameObject::New("MainController")->AddComponent<MainController>();
 }
 
+// A change made since the last refresh (a switch, a potion, a gift day) would otherwise be lost.
+void SaveAtQuit() {
+  if (MainController::Instance) MainController::Instance->SaveData();
+}
+
 }  // namespace game

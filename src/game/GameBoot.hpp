@@ -4,5 +4,7 @@
 namespace game {
 
 void Boot();
+// At a clean quit: hands the record to the background writer (the caller waits for the writes).
+void SaveAtQuit();
 
 }  // namespace game

@@ -198,7 +198,11 @@ void AppHost::OnPointer(int kind, Vector2 at) {
   }
 }
 
-int AppHost::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
+int AppHost::Run() {
+  int status = options_.headless ? RunHeadless() : RunWindow();
+  if (quit_) quit_();
+  return status;
+}
 
 void AppHost::Step(double seconds) { engine_->Step(seconds); }
 
@@ -250,7 +254,7 @@ HostResult AppHost::Shot(const std::filesystem::path& png) {
 
 bool AppHost::Exists(std::string_view path) const { return ScenePath::Find(path) != nullptr; }
 
-int AppHost::Main(int argc, char** argv, const BootFn& boot) {
+int AppHost::Main(int argc, char** argv, const BootFn& boot, QuitFn quit) {
   AppOptions options;
   std::string error;
   if (!AppOptions::Parse({argv + 1, argv + argc}, options, error)) {
@@ -273,6 +277,7 @@ int AppHost::Main(int argc, char** argv, const BootFn& boot) {
     return 1;
   }
   if (!options.script.empty()) host.SetScript(std::move(commands));
+  host.SetQuitHook(std::move(quit));
   return host.Run();
 }
 

@@ -22,6 +22,9 @@ struct AppSystems;
 class AppHost {
  public:
   using BootFn = std::function<void()>;
+  // Runs once when the frame loop ends (window closed, Ctrl+C, SIGTERM, a script's quit or end,
+  // --seconds), while the scene still stands: the game keeps what the player just did.
+  using QuitFn = std::function<void()>;
 
   explicit AppHost(AppOptions options);
   ~AppHost();
@@ -36,6 +39,7 @@ class AppHost {
   int Run();
   // Commands for the loop to play as time passes (the --script file, already parsed).
   void SetScript(std::vector<struct ScriptCommand> commands);
+  void SetQuitHook(QuitFn quit) { quit_ = std::move(quit); }
 
   // Frames of 1/60 s covering the given seconds.
   void Step(double seconds);
@@ -55,7 +59,7 @@ class AppHost {
   const AppOptions& options() const { return options_; }
 
   // The whole executable: parse the arguments, start, run. Bad options exit 2, a failed start 1.
-  static int Main(int argc, char** argv, const BootFn& boot);
+  static int Main(int argc, char** argv, const BootFn& boot, QuitFn quit = {});
 
  private:
   bool LoadSettings(std::string& error);
@@ -74,6 +78,7 @@ class AppHost {
   std::unique_ptr<AppSystems> systems_;
   std::unique_ptr<class ScriptDriver> script_;
   std::unique_ptr<class Screenshot> shot_;
+  QuitFn quit_;
 };
 
 }  // namespace engine

@@ -126,6 +126,12 @@ void PixelCanvas::Shift(int dx, int dy) {
 
 void PixelCanvas::Replace(Rgba from, Rgba to) { std::replace(pixels_.begin(), pixels_.end(), from, to); }
 
+void PixelCanvas::Overlay(const PixelCanvas& top) {
+  for (int y = 0; y < std::min(height_, top.height_); ++y)
+    for (int x = 0; x < std::min(width_, top.width_); ++x)
+      if (top.Opaque(x, y)) Set(x, y, top.Get(x, y));
+}
+
 PixelImage PixelCanvas::Take(float pixelsPerUnit) const {
   PixelImage image;
   image.width = width_;

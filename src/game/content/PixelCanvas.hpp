@@ -36,6 +36,9 @@ class PixelCanvas {
   // Moves every pixel by (dx, dy); what leaves the canvas is lost.
   void Shift(int dx, int dy);
   void Replace(Rgba from, Rgba to);
+  // Draws the opaque pixels of top over this canvas, both at the same origin; an emblem drawn and
+  // outlined on its own keeps its outline over a coloured ground.
+  void Overlay(const PixelCanvas& top);
 
   PixelImage Take(float pixelsPerUnit = 16) const;
 

@@ -9,6 +9,8 @@
 #include "game/content/ItemArt.hpp"
 #include "game/content/PixelCanvas.hpp"
 #include "game/content/SpriteName.hpp"
+#include "game/content/TalentArt.hpp"
+#include "game/content/TicketArt.hpp"
 
 namespace game {
 
@@ -296,6 +298,8 @@ std::optional<PixelImage> UiArt::Draw(std::string_view name) {
   if (n == "title") return Title();
   if (auto e = SpriteName::PrefixedNumber(n, "effect")) return *e < kEffectIcons ? std::optional{EffectIcon(*e)} : std::nullopt;
   if (n.starts_with("icon_")) return FeatureIconArt::Draw(n.substr(5));
+  if (auto t = SpriteName::PrefixedNumber(n, "talent")) return TalentArt::Draw(*t);
+  if (auto d = SpriteName::PrefixedNumber(n, "ticket")) return TicketArt::Draw(*d);
   return DailyArt::Draw(n);
 }
 

@@ -6,7 +6,8 @@
 //   9-slice bars, 24 x 8 with a 3 px border: bar_bg, bar_hp, bar_exp, bar_mp;
 //   16 x 16 icons: star, star_empty, lock, coin, diamond, power, close, arrow_left, arrow_right,
 //     icon_<feature> (FeatureIcons), effect0..effect28 (potions 0..24, speed-up mushroom,
-//     no ads, weapon resonance, negative status);
+//     no ads, weapon resonance, negative status), talent0..talent24 (TalentArt), ticket0..ticket4
+//     (the dungeon tickets, TicketArt);
 //   reddot 8 x 8, white 1 x 1, title 64 x 24 (the banner of the title screen).
 #pragma once
 #include <optional>

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/content/SpriteName.hpp"
+#include "game/content/TalentArt.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/SkillMessage.hpp"
@@ -21,9 +23,12 @@ void SkillList::SetUp() {
   if (MainPanel* hub = MainController::Instance->mainPanel.get()) skillUsePanel = hub->skillUsePanel;
   if (!content) return;
   UpdateUI();
-  for (engine::Transform* cell : content->transform().children())
-    if (SpriteName::Number(cell->gameObject().name) && cell->childCount() > 1)
-      cell->GetChild(1)->gameObject().SetActive(false);
+  for (engine::Transform* cell : content->transform().children()) {
+    std::optional<int> b = SpriteName::Number(cell->gameObject().name);
+    if (!b || cell->childCount() < 2) continue;
+    if (auto* icon = cell->GetChild(0)->gameObject().GetComponent<engine::Image>()) icon->sprite = TalentArt::SpriteName(*b);
+    cell->GetChild(1)->gameObject().SetActive(false);
+  }
   WireCells([this](engine::GameObject& cell) { Open(cell); });
 }
 

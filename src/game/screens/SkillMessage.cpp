@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/content/TalentArt.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
@@ -66,6 +68,7 @@ void SkillMessage::OnOpen(std::shared_ptr<engine::PanelData> data) {
   const int64_t level = Level();
   dialog.DialogText->text = "是否消耗以下资源升级?\n\n天赋残卷*" + std::to_string(BookCost(level)) + "\n金币*" +
                             std::to_string(CoinCost(level));
+  SIcon->sprite = TalentArt::SpriteName(n);
   Redraw("*LV");
   UpText->text = IsUnlocked(n, Record().level) ? "升级" : "冒险" + std::to_string(2 * n) + "级解锁";
   if (level >= kMaxLevel) UpText->text = "满级";

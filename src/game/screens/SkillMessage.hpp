@@ -10,6 +10,10 @@
 #include "engine/ui/PanelData.hpp"
 #include "game/screens/DialogPanel.hpp"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace game {
 
 class SkillList;
@@ -39,6 +43,7 @@ class SkillMessage : public DialogPanel {
   static int64_t BookCost(int64_t level) { return 2 * level; }
   static int64_t CoinCost(int64_t level) { return 7000 * level; }
 
+  engine::Image* SIcon = nullptr;
   engine::Text* SName = nullptr;
   engine::Text* SMessage1 = nullptr;
   engine::Text* SMessage2 = nullptr;

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutBinder.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/SkillMessage.hpp"
@@ -6,6 +7,7 @@
 namespace game {
 
 void SkillMessage::BindControls(engine::LayoutBinder& binder) {
+  SIcon = binder.Get<engine::Image>("SIcon");
   SName = binder.Get<engine::Text>("SName");
   binder.Get<engine::Text>("SMessage0");
   SMessage1 = binder.Get<engine::Text>("SMessage1");

@@ -15,6 +15,8 @@ class SkillUsePanel : public engine::Component {
   void OnEnable() override;
 
  private:
+  static void ShowIcon(engine::Transform& button);
+
   bool setUp_ = false;
 };
 

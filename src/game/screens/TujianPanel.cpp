@@ -55,7 +55,6 @@ void TujianPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
     if (*level == 0 && image && hub) hub->AddUIMaterial(image);
   }
   ShowPage(0);
-  if (Contents->transform().childCount() > 0) SelectRow(Contents->transform().GetChild(0)->gameObject());
 }
 
 void TujianPanel::SelectRow(engine::GameObject& row) {
@@ -86,6 +85,10 @@ void TujianPanel::ShowPage(int page) {
   int i = 0;
   for (engine::Transform* row : Contents->transform().children()) row->gameObject().SetActive(i++ / kRowsPerPage == page_);
   PageText->text = std::to_string(page_ + 1) + "/" + std::to_string(Pages());
+  // The marker and the texts go to the page's first kind, so they never describe a hidden row.
+  const int first = page_ * kRowsPerPage;
+  if (first < Contents->transform().childCount())
+    SelectRow(Contents->transform().GetChild(first)->gameObject());
 }
 
 }  // namespace game

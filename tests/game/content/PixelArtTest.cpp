@@ -50,6 +50,8 @@ std::vector<std::string> GameSpriteNames() {
     names.push_back(std::string("ui/") + ui);
   for (int q = 0; q < 7; ++q) names.push_back(N("ui/slot_q", q));
   for (int e = 0; e < 29; ++e) names.push_back(N("ui/effect", e));
+  for (int t = 0; t < 25; ++t) names.push_back(N("ui/talent", t));
+  for (int d = 0; d < 5; ++d) names.push_back(N("ui/ticket", d));
   for (const char* icon : {"shop", "wheel", "signin", "tasks", "pets", "handbook", "map", "realm", "tower", "settings",
                            "offline", "beast", "blessing", "gift", "time", "user", "floor", "attr", "potion", "equip",
                            "talent", "ad", "chest"})
@@ -113,7 +115,7 @@ TEST(PixelArt, UnknownNamesGetThePlaceholderAndOneLogLine) {
   const char* unknown[] = {"m220",       "m01",        "m3#9",        "m3#",          "Good_1_29",   "Good_11_1",
                            "Good_100_10", "Good_101_0", "Good_101_26", "Weapon_9_1",   "Weapon_3_1_left",
                            "Effect_5_1", "Effect_0_2", "Click0",      "Click6",       "tile/floor7", "ui/slot_q7",
-                           "ui/effect29", "ui/icon_x",  "hero/tail",   "pet/9",        "pet/0",       "",
+                           "ui/effect29", "ui/talent25", "ui/ticket5", "ui/icon_x",  "hero/tail",   "pet/9",        "pet/0",       "",
                            "monster4",   "Good_1_-1",  "Good_1_1_left", "ui/panel#1"};
   for (const char* name : unknown) {
     EXPECT_FALSE(PixelArt::Knows(name)) << name;

@@ -10,8 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/RectTransformUtility.hpp"
+#include "game/screens/CanvasBox.hpp"
 #include "game/screens/HubFixture.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"
@@ -22,24 +21,6 @@ namespace {
 
 constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
 constexpr float kFrameBorder = 8;  // how far a framed sprite's border reaches in
-
-// A rect on the canvas, centre origin.
-struct Box {
-  float left, bottom, right, top;
-  bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
-  bool Contains(const Box& o) const { return left <= o.left && o.right <= right && bottom <= o.bottom && o.top <= top; }
-  Box Inset(float by) const { return {left + by, bottom + by, right - by, top - by}; }
-};
-
-Box BoxOf(const GameObject& object) {
-  const auto& rect = static_cast<const engine::RectTransform&>(object.transform());
-  Box box{1e9f, 1e9f, -1e9f, -1e9f};
-  for (const engine::Vector3& corner : rect.GetWorldCorners()) {
-    const engine::Vector2 at = engine::RectTransformUtility::WorldToCanvas(rect, corner);
-    box = {std::min(box.left, at.x), std::min(box.bottom, at.y), std::max(box.right, at.x), std::max(box.top, at.y)};
-  }
-  return box;
-}
 
 void CollectNamed(GameObject& root, const std::string& suffix, std::vector<GameObject*>& out) {
   if (root.name.ends_with(suffix)) out.push_back(&root);

@@ -86,4 +86,18 @@ TEST_F(TujianPanelTest, PagesShowAGridOfKindsAtATime) {
   EXPECT_EQ(screen->PageText->text, "6/6");
 }
 
+TEST_F(TujianPanelTest, TheMarkerAndTheTextsFollowThePageShown) {
+  record().tjLevel.assign(220, 0);
+  record().tjLevel[TujianPanel::kRowsPerPage] = 4;
+  TujianPanel* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->NextBtn->Click());
+  EXPECT_EQ(screen->Click->transform().parent(), &Row(TujianPanel::kRowsPerPage).transform());
+  EXPECT_TRUE(screen->Click->activeInHierarchy());
+  EXPECT_EQ(screen->AddText->text, "图鉴4级:防御+4");
+  ASSERT_TRUE(screen->PrevBtn->Click());
+  EXPECT_EQ(screen->Click->transform().parent(), &Row(0).transform());
+  EXPECT_EQ(screen->AddText->text, "图鉴0级:攻击+0");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/battle/PlayerGenerator.hpp"
 #include "game/content/BattleTemplates.hpp"
 #include "game/content/BagTemplates.hpp"
 #include "game/content/ContentArt.hpp"
@@ -27,7 +28,9 @@ void Boot() {
   // Framed on the ground of the main map where the title places it, so the title shows the map
   // drifting; from the hub on, the camera follows the hero.
   camera->transform().localPosition = {0, 29.5f, -10};
-  camera->AddComponent<engine::Camera>()->backgroundColor = engine::Color::Hex(0x1A1C2C);  // dungeon dark
+  auto* view = camera->AddComponent<engine::Camera>();
+  view->backgroundColor = engine::Color::Hex(0x1A1C2C);  // dungeon dark
+  view->orthographicSize = PlayerGenerator::kViewSize;
   engine::GameObject::New("MainController")->AddComponent<MainController>();
 }
 

@@ -14,6 +14,7 @@
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/battle/UIFollow.hpp"
 #include "game/battle/MonsterContext.hpp"
+#include "game/content/PixelArt.hpp"
 #include "game/content/SpriteName.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
@@ -107,6 +108,8 @@ void Monster::BecomeBoss() {
   Hp *= 100;
   Atk = SatAdd(h.hpAdd / 20, int64_t{4} * Atk);
   fullHp = Hp;
+  // The boss art (crown, glowing eyes, bright rim) where the monster has one; beasts always do.
+  if (spriteRenderer && PixelArt::Knows(spriteRenderer->sprite + "_Boss")) spriteRenderer->sprite += "_Boss";
   CreateHpBar("BossHpBar", 1);
   StartCoroutine(BossAttack(h.mainData->addSpeedTime > 0 ? 2.2f : 4.5f));
 }

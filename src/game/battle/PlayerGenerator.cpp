@@ -40,16 +40,16 @@ void PlayerGenerator::StopUpdate() { start = false; }
 void PlayerGenerator::Update() {
   engine::Camera* camera = engine::Camera::main();
   if (!start || !player || !camera) return;
-  const engine::Vector3 aim = CameraAim(player->transform().position(), player->transform().localScale.x);
+  const engine::Vector3 aim = CameraAim(player->transform().position());
   engine::Vector3 at = camera->transform().position();
   at.x += (aim.x - at.x) * 0.1f;
   at.y += (aim.y - at.y) * 0.1f;
   camera->transform().SetPosition(at);
 }
 
-engine::Vector3 PlayerGenerator::CameraAim(engine::Vector3 hero, float facing) {
-  constexpr float kLead = 1.1f;  // half the distance the hero keeps from its target
-  return {hero.x - (facing < 0 ? -kLead : kLead), hero.y - 1, hero.z};
+engine::Vector3 PlayerGenerator::CameraAim(engine::Vector3 hero) {
+  constexpr float kHeroAboveCentre = 1.3f;
+  return {hero.x, hero.y - kHeroAboveCentre, hero.z};
 }
 
 }  // namespace game

@@ -29,10 +29,12 @@ class PlayerGenerator : public engine::Component {
   void Begin();
   void StopUpdate();
 
-  // Where the camera heads for a hero at that position and facing (1: facing left, -1: right):
-  // ahead of the hero by half its fighting distance, so that the hero and the monster it fights
-  // stand in the middle of the field, clear of the hub's side columns.
-  static engine::Vector3 CameraAim(engine::Vector3 hero, float facing);
+  // Half the height of the battle view in world units: wide enough that a boss at the hero's
+  // reach, on either side, stands between the hub's side columns.
+  static constexpr float kViewSize = 6.5f;
+  // Where the camera heads for a hero at that position: on the hero, which monsters come at from
+  // both sides, and low enough that the hero stands between the top bar and the task strip.
+  static engine::Vector3 CameraAim(engine::Vector3 hero);
 };
 
 }  // namespace game

@@ -108,6 +108,7 @@ void Player::StartFlights() {
       GetItem(drop);
       continue;
     }
+    engine::Tweens::Kill(drop->transform());  // the flight takes over from a fall still under way
     PoolUse::Ticket ticket(*drop);
     flights_.push_back(ticket);
     engine::Ref<Player> self(this);

@@ -252,7 +252,7 @@ Look MakeLook(RampId body, NameSeed& seed, int frame) {
   return {Palette::Get(body), Palette::Get(accent), frame};
 }
 
-// Crown on the head, eyes that glow red and a red rim: a boss reads as a boss at any scale.
+// Crown on the head and eyes that glow red: a boss reads as a boss at any scale.
 void BossAccents(PixelCanvas& c) {
   int left, top, right, bottom;
   if (!c.Bounds(left, top, right, bottom)) return;
@@ -264,7 +264,6 @@ void BossAccents(PixelCanvas& c) {
   for (int dx : {-2, 0, 2}) c.Set(mid + dx, base - 1, gold.light);
   c.Set(mid, base, Palette::Get(RampId::Fire).mid);
   c.Replace(Palette::kWhite, Palette::Get(RampId::Fire).light);
-  c.Outline(Palette::Get(RampId::Fire).dark);
 }
 
 // Later generations of a family repeat its colours, so they wear markings: stripes from the
@@ -278,13 +277,28 @@ void Markings(PixelCanvas& c, const Look& look, int generation) {
     }
 }
 
+// The same pixels on a canvas larger by margin on every side.
+PixelCanvas WithMargin(const PixelCanvas& c, int margin) {
+  PixelCanvas out(c.width() + 2 * margin, c.height() + 2 * margin);
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) out.Set(x + margin, y + margin, c.Get(x, y));
+  return out;
+}
+
+// A boss gets a margin for its glowing rim: a bright ring instead of the dark outline makes even
+// a black monster stand out from the dark sky of every floor.
 PixelImage Render(Drawer draw, const Look& look, NameSeed& seed, bool boss, int generation = 0) {
   PixelCanvas c(MonsterArt::kSize, MonsterArt::kSize);
   draw(c, look, seed);
   Markings(c, look, generation);
-  if (boss) BossAccents(c);
-  c.Outline();
-  return c.Take(16);
+  if (!boss) {
+    c.Outline();
+    return c.Take(16);
+  }
+  PixelCanvas framed = WithMargin(c, (MonsterArt::kBossSize - MonsterArt::kSize) / 2);
+  BossAccents(framed);
+  framed.Outline(Palette::Get(RampId::Fire).light);
+  return framed.Take(16);
 }
 
 // The strange beasts: a fixed family and colour each, always with boss accents and horns.

@@ -1,6 +1,7 @@
 // Loot drops on the battle field, the instant potions and the spending of currencies.
 #include <algorithm>
 
+#include "game/battle/DropFall.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/core/MainController.hpp"
@@ -84,13 +85,14 @@ void MainController::DropHS(engine::Vector3 position) {
   if (Roll(0, 39) == 0) PlaceDrop("Good_100_" + std::to_string(Roll(4, 9)), position);
 }
 
-// Drops sit 0.4 above the place of the kill.
+// Drops appear 0.4 above the place of the kill and fall to the ground.
 void MainController::PlaceDrop(const std::string& key, engine::Vector3 position) {
   if (!ObjectPool::Instance || !Player::FieldTakes(key)) return;
   engine::GameObject* drop = ObjectPool::Instance->GetObject(key, ObjectPool::Instance->goodPools, false);
   if (!drop) return;
   drop->transform().SetPosition({position.x, position.y + 0.4f, position.z});
   drop->SetActive(true);
+  DropFall::Start(*drop);
 }
 
 bool MainController::UseYaoshui(int kind) {

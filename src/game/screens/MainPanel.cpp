@@ -151,7 +151,10 @@ void MainPanel::WireFeatureButtons() {
         Feature{yishouBtn, YiShouBtnNofify, [] { Open<YiShouBtnPanel, YiShouBtnPanelData>(); }},
         Feature{wheelBtn, WheelBtnNofify, [this] { OpenWithHub<WheelBtnPanel, WheelBtnPanelData>(this); }}})
     wire(f);
-  if (Record().newGift_Check >= 8) giftBtn->gameObject().SetActive(false);
+  if (Record().newGift_Check >= 8) {
+    giftBtn->gameObject().SetActive(false);
+    CloseUpColumns();
+  }
   auto openTasks = [this] { OpenWithHub<ChengjiuBtnPanel, ChengjiuBtnPanelData>(this); };
   for (const Feature& f :
        {Feature{giftBtn, GiftBtnNofify, [this] { OpenWithHub<GiftBtnPanel, GiftBtnPanelData>(this); }},
@@ -162,6 +165,7 @@ void MainPanel::WireFeatureButtons() {
         Feature{DailyBtn, DailyBtnNofify, [this] { OpenWithHub<DailyBtnPanel, DailyBtnPanelData>(this); }},
         Feature{UserBtn, UserBtnNofify, [this] { OpenWithHub<UserBtnPanel, UserBtnPanelData>(this); }},
         Feature{ChengjiuBtn, ChengjiuBtnNofify, [this] { OpenLevelPanel(); }},
+        Feature{TaskBtn, TaskBtnNofify, openTasks},
         Feature{MapBtn, MapBtnNofify, [] { Open<MapBtnPanel, MapBtnPanelData>(); }},
         Feature{PetsBtn, PetsBtnNofify, [this] { OpenWithHub<PetsBtnPanel, PetsBtnPanelData>(this); }},
         Feature{Task1, nullptr, openTasks}, Feature{Task2, nullptr, openTasks}, Feature{Task3, nullptr, openTasks}})

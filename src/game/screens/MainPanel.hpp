@@ -225,9 +225,17 @@ class MainPanel : public engine::Panel {
   void OpenLevelPanel();
   void WireAttributeButtons();
   void ApplyFeatureGates();
+  void CloseUpColumns();
   void ClearStoryLater();
   void SetPowerText();
   void OnPowerReached();
+
+  // A side column of feature buttons, top to bottom, and the places the layout gives its rows.
+  struct Column {
+    std::vector<engine::Button*> buttons;
+    std::vector<engine::Vector2> rows;
+  };
+  std::array<Column, 2> columns_;
 
   int powerTarget_ = 0;        // the combat power the running animation counts to
   std::string powerColour_;    // colour tag and change of the badge being shown

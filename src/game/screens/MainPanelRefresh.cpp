@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
@@ -67,6 +68,7 @@ void MainPanel::UpdateUIData() {
   if (!ShuxingBtnNofify->activeSelf() && d.shuxing >= 1) ShuxingBtnNofify->SetActive(true);
   ApplyFeatureGates();
   timeBtn->gameObject().SetActive(d.showTimeBtn && d.level >= 3);
+  CloseUpColumns();
   UpdateTaskUI();
   c.SaveData();
   if (d.shuxing >= 11) c.mainPanel->ShowGuideImage(shuxingBtn->transform().position(), "加点", 2);
@@ -84,6 +86,24 @@ void MainPanel::ApplyFeatureGates() {
   for (const Gate& g : gates) g.button->gameObject().SetActive(false);
   for (const Gate& g : gates)
     if (level >= g.level) g.button->gameObject().SetActive(true);
+}
+
+// The shown buttons of each side column take the layout's top rows, so a hidden one leaves no gap.
+void MainPanel::CloseUpColumns() {
+  auto rect = [](engine::Button* button) -> engine::RectTransform& {
+    return static_cast<engine::RectTransform&>(button->transform());
+  };
+  if (columns_[0].buttons.empty()) {
+    columns_ = {Column{{DailyBtn, giftBtn, timeBtn, zhufuBtn, ChengjiuBtn, TaskBtn, yishouBtn}, {}},
+                Column{{PetsBtn, OffLineBtn, MapBtn, wheelBtn, autoBtn, huoBtn, mijingBtn}, {}}};
+    for (Column& column : columns_)
+      for (engine::Button* button : column.buttons) column.rows.push_back(rect(button).anchoredPosition());
+  }
+  for (Column& column : columns_) {
+    size_t row = 0;
+    for (engine::Button* button : column.buttons)
+      if (button->gameObject().activeSelf()) rect(button).SetAnchoredPosition(column.rows[row++]);
+  }
 }
 
 // A refresh while the animation already counts to the same power leaves it running, so that

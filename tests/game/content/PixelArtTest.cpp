@@ -93,7 +93,7 @@ TEST(PixelArt, EveryNameTheGameUsesIsDrawnOnPalette) {
 TEST(PixelArt, FamiliesHaveTheirSizes) {
   struct Case { const char* name; int w, h; float ppu; };
   const Case cases[] = {
-      {"m0", 16, 16, 16},       {"m219_Boss", 16, 16, 16}, {"monster16", 16, 16, 16}, {"m12#1", 16, 16, 16},
+      {"m0", 16, 16, 16},       {"m219_Boss", 18, 18, 16}, {"monster16", 18, 18, 16}, {"m12#1", 16, 16, 16},
       {"hero/head", 10, 10, 32}, {"hero/body", 8, 8, 32},  {"hero/leg", 4, 6, 32},    {"pet/8", 12, 12, 32},
       {"Good_1_28", 16, 16, 16}, {"Good_100_9", 16, 16, 16}, {"Good_101_25", 16, 16, 16},
       {"Weapon_3_1", 16, 16, 32}, {"Weapon_7_3", 10, 9, 32}, {"Weapon_7_3_left", 4, 6, 32},

@@ -1,6 +1,7 @@
 // What the hub and the equipment detail draw stays apart: feature buttons leave the floor line,
-// the power badge and the story bar free at every level, red dots stay on the screen, and the
-// detail's sub-panels neither cut its rows nor hide their own labels.
+// the power badge and the story bar free at every level, the side columns close up over hidden
+// buttons, red dots stay on the screen, and the detail's sub-panels neither cut its rows nor hide
+// their own labels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,11 +30,12 @@ void CollectNamed(GameObject& root, const std::string& suffix, std::vector<GameO
 
 class HubLayoutTest : public HubFixture {
  protected:
-  void Hub(int level) {
-    Boot([level](game::MainData& record) {
+  void Hub(int level, bool timeGift = true, int newGiftDays = 0) {
+    Boot([=](game::MainData& record) {
       record.guideType = 1;
       record.level = level;
-      record.showTimeBtn = true;
+      record.showTimeBtn = timeGift;
+      record.newGift_Check = newGiftDays;
       record.zhuangbeiList.push_back(game::WeaponPanel::MakeStarterWeapon(2, level));
     });
     StartHub();
@@ -65,6 +67,38 @@ TEST_F(HubLayoutTest, FeatureButtonsLeaveTheMiddleOfTheHubFree) {
       for (const char* other : shown) {
         if (other == button) continue;
         EXPECT_FALSE(box.Overlaps(BoxOf(Found(std::string("MainPanel/") + other)))) << level << ": " << button << " on " << other;
+      }
+    }
+  }
+}
+
+TEST_F(HubLayoutTest, SideColumnsCloseUpOverHiddenButtons) {
+  const std::vector<std::vector<const char*>> columns = {
+      {"DailyBtn", "giftBtn", "timeBtn", "zhufuBtn", "ChengjiuBtn", "TaskBtn", "yishouBtn"},
+      {"PetsBtn", "OffLineBtn", "MapBtn", "wheelBtn", "autoBtn", "huoBtn", "mijingBtn"}};
+  // The full columns give the top row and the pitch every shorter column keeps.
+  Hub(25);
+  std::vector<float> tops, pitches;
+  for (const auto& column : columns) {
+    tops.push_back(BoxOf(Found(std::string("MainPanel/") + column[0])).top);
+    pitches.push_back(tops.back() - BoxOf(Found(std::string("MainPanel/") + column[1])).top);
+  }
+  const struct {
+    const char* hidden;
+    int level;
+    bool timeGift;
+    int newGiftDays;
+  } cases[] = {{"the time gift", 25, false, 0}, {"the newbie gift", 25, true, 8},
+               {"both gifts", 25, false, 8},    {"a new hero's", 1, true, 0}};
+  for (const auto& k : cases) {
+    Hub(k.level, k.timeGift, k.newGiftDays);
+    for (size_t c = 0; c < columns.size(); ++c) {
+      float expected = tops[c];
+      for (const char* name : columns[c]) {
+        GameObject& button = Found(std::string("MainPanel/") + name);
+        if (!button.activeSelf()) continue;
+        EXPECT_FLOAT_EQ(BoxOf(button).top, expected) << k.hidden << " hidden: " << name;
+        expected -= pitches[c];
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/screens/ChengjiuBtnPanel.hpp"
 #include "game/screens/StartPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/WeaponPanel.hpp"
@@ -226,6 +227,18 @@ TEST_F(MainPanelTest, FeatureButtonsFollowTheHeroLevel) {
   Record().showTimeBtn = false;
   h.UpdateUIData();
   EXPECT_FALSE(h.timeBtn->gameObject().activeSelf());
+}
+
+TEST_F(MainPanelTest, TheTaskButtonOpensTheTasksScreenAsTheTaskStripDoes) {
+  Boot([](game::MainData& d) { d.guideType = 1; });
+  StartHub();
+  for (const char* button : {"MainPanel/TaskBtn", "MainPanel/Task1"}) {
+    ASSERT_TRUE(game->Click(button).ok) << button;
+    game->Step(0.1);
+    EXPECT_TRUE(PanelManager::IsOpen(game::ChengjiuBtnPanel::kName)) << button;
+    PanelManager::Close(game::ChengjiuBtnPanel::kName);
+    game->Step(0.5);
+  }
 }
 
 TEST_F(MainPanelTest, TabsShowOnePageHighlightTheirButtonAndCarryTheBagTools) {

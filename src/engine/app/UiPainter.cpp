@@ -32,6 +32,7 @@ struct Span {
 // Vertices of a textured (or plain) shape, in the rect's fractions (u, v from bottom-left).
 class Mesh {
  public:
+  explicit Mesh(bool textured) : textured_(textured) {}
   void Add(Vector2 pixel, float u, float v, SDL_Color c) {
     vertices_.push_back({{pixel.x, pixel.y}, c, {u, 1 - v}});
   }
@@ -45,18 +46,27 @@ class Mesh {
   }
 
  private:
+  bool textured_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };
 
+// A textured rect goes as four triangles round its centre: the software renderer draws a pair of
+// triangles that makes an axis-aligned rect as a plain copy, which mirrors a rect turned by 90 or
+// 270 degrees. A plain rect keeps the pair, which it fills fast.
 void Mesh::AddRect(const UiPainter::Quad& q, const Span& at, const Span& tex, SDL_Color c) {
   int first = static_cast<int>(vertices_.size());
   Add(q.At(at.u0, at.v0), tex.u0, tex.v0, c);
   Add(q.At(at.u0, at.v1), tex.u0, tex.v1, c);
   Add(q.At(at.u1, at.v1), tex.u1, tex.v1, c);
   Add(q.At(at.u1, at.v0), tex.u1, tex.v0, c);
-  Triangle(first, first + 1, first + 2);
-  Triangle(first, first + 2, first + 3);
+  if (!textured_) {
+    Triangle(first, first + 1, first + 2);
+    Triangle(first, first + 2, first + 3);
+    return;
+  }
+  Add(q.At((at.u0 + at.u1) / 2, (at.v0 + at.v1) / 2), (tex.u0 + tex.u1) / 2, (tex.v0 + tex.v1) / 2, c);
+  for (int i = 0; i < 4; ++i) Triangle(first + 4, first + i, first + (i + 1) % 4);
 }
 
 // The part of the rect that a linear fill keeps.
@@ -252,7 +262,7 @@ void UiPainter::DrawImage(const Image& image) {
   Quad q = QuadOf(image.rectTransform());
   if (image.preserveAspect && entry.image) q = FitAspect(q, *entry.image);
   SDL_Color c = SdlColor::Of(tint);
-  Mesh mesh;
+  Mesh mesh(entry.texture != nullptr);
   if (image.fillMethod == Image::FillMethod::Radial360 && image.fill() < 1) {
     AddRadialFill(mesh, q, image, c);
   } else {

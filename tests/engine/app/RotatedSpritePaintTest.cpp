@@ -69,10 +69,10 @@ void ExpectTurns(Screenshot& shot, Transform& sprite, const char* where) {
     sprite.SetEulerZ(t.degrees);
     shot.Draw();
     const SDL_Surface* s = shot.surface();
-    EXPECT_EQ(PixelOf(s, 340, 760), t.topLeft) << where << " at " << t.degrees;
-    EXPECT_EQ(PixelOf(s, 740, 760), t.topRight) << where << " at " << t.degrees;
-    EXPECT_EQ(PixelOf(s, 340, 1160), t.bottomLeft) << where << " at " << t.degrees;
-    EXPECT_EQ(PixelOf(s, 740, 1160), t.bottomRight) << where << " at " << t.degrees;
+    EXPECT_EQ(PixelOf(s, 420, 710), t.topLeft) << where << " at " << t.degrees;
+    EXPECT_EQ(PixelOf(s, 660, 710), t.topRight) << where << " at " << t.degrees;
+    EXPECT_EQ(PixelOf(s, 420, 1210), t.bottomLeft) << where << " at " << t.degrees;
+    EXPECT_EQ(PixelOf(s, 660, 1210), t.bottomRight) << where << " at " << t.degrees;
   }
 }
 

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace game::tip {
@@ -26,10 +29,14 @@ bool IsBackdrop(const engine::Rect& r) {
   return r.width >= engine::Canvas::kReferenceWidth - 1 && r.height >= engine::Canvas::kReferenceHeight - 1;
 }
 
+bool IsControl(const engine::GameObject& go) {
+  return go.GetComponent<engine::Button>() || go.GetComponent<engine::InputField>() || go.GetComponent<engine::Slider>();
+}
+
 bool Avoided(const engine::Graphic& g, bool controlsOnly) {
   if (!g.enabled()) return false;
-  if (dynamic_cast<const engine::Text*>(&g)) return true;
-  return g.raycastTarget || (!controlsOnly && g.color.a > 0);
+  if (dynamic_cast<const engine::Text*>(&g) || IsControl(g.gameObject())) return true;
+  return !controlsOnly && (g.raycastTarget || g.color.a > 0);
 }
 
 }  // namespace

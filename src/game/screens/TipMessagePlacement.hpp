@@ -11,7 +11,7 @@ namespace game::tip {
 
 // Canvas rects of what a screen draws as laid out (a pop-in's scale and turned parts left
 // out, so the toast does not move while a dialog grows or its wheel turns): every image and
-// label, or only controls (raycast targets) and labels. Full-screen backdrops are left out.
+// label, or only controls (buttons, inputs, sliders) and labels. Full-screen backdrops are left out.
 std::vector<engine::Rect> DrawnRects(const engine::Transform& screen, bool controlsOnly);
 
 // The centre height nearest `preferred` for a band of `size` centred on x 0 that lies on the

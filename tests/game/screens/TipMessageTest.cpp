@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/InputField.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/battle/LevelEnd.hpp"
 #include "game/screens/AdVideoPanel.hpp"
@@ -63,12 +66,14 @@ class TipMessageTest : public HubFixture {
     Record().zhuangbeiList.push_back(game::WeaponPanel::MakeStarterWeapon(3, 1));
   }
 
-  // The dialog's controls and labels that the toast's band overlaps, by name.
+  // The dialog's controls (buttons, inputs, sliders) and labels that the toast's band overlaps, by name.
   static std::vector<std::string> Covered(const char* dialog) {
     Box toast = Box::Of(PanelManager::Get<game::TipMessage>()->TipBg->rectTransform());
     std::vector<std::string> covered;
     for (auto* g : PanelManager::Get(dialog)->gameObject().GetComponentsInChildren<engine::Graphic>()) {
-      bool control = g->raycastTarget || dynamic_cast<engine::Text*>(g);
+      const engine::GameObject& go = g->gameObject();
+      bool control = dynamic_cast<engine::Text*>(g) || go.GetComponent<engine::Button>() ||
+                     go.GetComponent<engine::InputField>() || go.GetComponent<engine::Slider>();
       Box box = Box::Of(g->rectTransform());
       if (g->enabled() && control && !box.CoversTheCanvas() && box.Overlaps(toast)) covered.push_back(g->gameObject().name);
     }

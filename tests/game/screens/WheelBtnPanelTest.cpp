@@ -164,7 +164,8 @@ TEST_F(WheelBtnPanelTest, TheHubShowsThePrizeOnlyWhenTheWheelStops) {
   for (int spin = 0; spin < 40 && (won[0] == 0 || won[1] == 0); ++spin) {
     SCOPED_TRACE(spin);
     bool closeEarly = spin % 2 == 1;
-    WheelBtnPanel* wheel = Open();
+    WheelBtnPanel* wheel = engine::PanelManager::Get<WheelBtnPanel>();
+    if (!wheel) wheel = Open();
     ASSERT_NE(wheel, nullptr);
     d.prize = 0;
     game->Step(0.1);

@@ -125,15 +125,28 @@ float Remap(float x, float from0, float from1, float to0, float to1) {
   return to0 + (x - from0) / (from1 - from0) * (to1 - to0);
 }
 
-// A cell as triangles, cut down to the part the fill keeps.
-void AddClipped(Mesh& mesh, const UiPainter::Quad& q, const Cell& cell, const Span& fill, SDL_Color c) {
+// A cell cut down to the part the fill keeps; false when nothing is left.
+bool Clip(const Cell& cell, const Span& fill, Cell& out) {
   const Span& in = cell.at;
   Span at{std::max(in.u0, fill.u0), std::min(in.u1, fill.u1), std::max(in.v0, fill.v0), std::min(in.v1, fill.v1)};
-  if (at.u1 <= at.u0 || at.v1 <= at.v0) return;
+  if (at.u1 <= at.u0 || at.v1 <= at.v0) return false;
   const Span& tex = cell.tex;
-  Span t{Remap(at.u0, in.u0, in.u1, tex.u0, tex.u1), Remap(at.u1, in.u0, in.u1, tex.u0, tex.u1),
-         Remap(at.v0, in.v0, in.v1, tex.v0, tex.v1), Remap(at.v1, in.v0, in.v1, tex.v0, tex.v1)};
-  mesh.AddRect(q, at, t, c);
+  out = {at, {Remap(at.u0, in.u0, in.u1, tex.u0, tex.u1), Remap(at.u1, in.u0, in.u1, tex.u0, tex.u1),
+              Remap(at.v0, in.v0, in.v1, tex.v0, tex.v1), Remap(at.v1, in.v0, in.v1, tex.v0, tex.v1)}};
+  return true;
+}
+
+// A cell as triangles, cut down to the part the fill keeps.
+void AddClipped(Mesh& mesh, const UiPainter::Quad& q, const Cell& cell, const Span& fill, SDL_Color c) {
+  Cell kept;
+  if (Clip(cell, fill, kept)) mesh.AddRect(q, kept.at, kept.tex, c);
+}
+
+// The whole texels of a part of the texture, top-left origin.
+SDL_Rect TexelRect(const Span& tex, const SpriteImage& image) {
+  float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+  int x = static_cast<int>(std::lround(tex.u0 * w)), y = static_cast<int>(std::lround((1 - tex.v1) * h));
+  return {x, y, static_cast<int>(std::lround(tex.u1 * w)) - x, static_cast<int>(std::lround((1 - tex.v0) * h)) - y};
 }
 
 // Whether the rect sits on screen unturned and unmirrored, so cells can be plain copies.
@@ -163,16 +176,36 @@ void CopyCells(SDL_Renderer* r, const SpriteTextures::Entry& entry, const UiPain
   if (clipped && !SDL_IntersectRect(&clip, &oldClip, &clip)) return;
   SDL_RenderSetClipRect(r, &clip);
   SdlColor::Tint(entry.texture, c);
-  float w = static_cast<float>(entry.image->width), h = static_cast<float>(entry.image->height);
   for (const Cell& cell : cells) {
-    int sx = static_cast<int>(std::lround(cell.tex.u0 * w)), sy = static_cast<int>(std::lround((1 - cell.tex.v1) * h));
-    SDL_Rect src{sx, sy, static_cast<int>(std::lround(cell.tex.u1 * w)) - sx,
-                 static_cast<int>(std::lround((1 - cell.tex.v0) * h)) - sy};
+    SDL_Rect src = TexelRect(cell.tex, *entry.image);
     SDL_FRect dst = PixelRect(q, cell.at);
     SDL_RenderCopyF(r, entry.texture, &src, &dst);
   }
   SdlColor::Tint(entry.texture, {255, 255, 255, 255});
   SDL_RenderSetClipRect(r, clipped ? &oldClip : nullptr);
+}
+
+// Turned or mirrored cells as rotated copies, cut to the fill. The software renderer draws
+// textured triangles mirrored at some turns (and a pair that makes an axis-aligned rect as a plain
+// copy, which mirrors a rect turned by 90 or 270 degrees); rotated copies come out right at every angle.
+void CopyTurnedCells(SDL_Renderer* r, const SpriteTextures::Entry& entry, const UiPainter::Quad& q,
+                     const std::vector<Cell>& cells, const Span& fill, SDL_Color c) {
+  Vector2 right = q.corner[3] - q.corner[0], up = q.corner[1] - q.corner[0];
+  float width = Vector2::Distance(q.corner[0], q.corner[3]), height = Vector2::Distance(q.corner[0], q.corner[1]);
+  double angle = std::atan2(right.y, right.x) * 180 / std::numbers::pi;
+  // Screen y points down: an unmirrored rect's up runs counter-clockwise of its right.
+  auto flip = right.x * up.y - right.y * up.x > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  SdlColor::Tint(entry.texture, c);
+  for (const Cell& cell : cells) {
+    Cell kept;
+    if (!Clip(cell, fill, kept)) continue;
+    SDL_Rect src = TexelRect(kept.tex, *entry.image);
+    Vector2 mid = q.At((kept.at.u0 + kept.at.u1) / 2, (kept.at.v0 + kept.at.v1) / 2);
+    float w = width * (kept.at.u1 - kept.at.u0), h = height * (kept.at.v1 - kept.at.v0);
+    SDL_FRect dst{mid.x - w / 2, mid.y - h / 2, w, h};
+    SDL_RenderCopyExF(r, entry.texture, &src, &dst, angle, nullptr, flip);
+  }
+  SdlColor::Tint(entry.texture, {255, 255, 255, 255});
 }
 
 // Where a ray from the centre at the given clockwise angle (0 = up) leaves the unit rect.
@@ -259,6 +292,7 @@ void UiPainter::DrawImage(const Image& image) {
     Span fill = LinearFill(image);
     std::vector<Cell> cells = CellsOf(image, entry.image);
     if (entry.texture && IsUpright(q)) return CopyCells(renderer_, entry, q, cells, fill, c);
+    if (entry.texture) return CopyTurnedCells(renderer_, entry, q, cells, fill, c);
     for (const Cell& cell : cells) AddClipped(mesh, q, cell, fill, c);
   }
   mesh.Draw(renderer_, entry.texture);

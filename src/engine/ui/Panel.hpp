@@ -27,6 +27,11 @@ class Panel : public Component {
   // control fails the open.
   virtual void BindControls(LayoutBinder& binder) { (void)binder; }
 
+  // A screen that stays over every screen opened after it (the toast) is raised again after each
+  // open and then told so.
+  virtual bool StaysOnTop() const { return false; }
+  virtual void OnRaised() {}
+
   // Closes this screen through the PanelManager.
   void CloseSelf();
   const std::string& panelName() const { return name_; }

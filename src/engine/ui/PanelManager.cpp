@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -53,7 +54,17 @@ Panel* PanelManager::OpenPanel(const char* name, Factory make, std::shared_ptr<P
   // Any step may close the screen again (or open others over it).
   if (panel) panel->OnOpen(data);
   if (panel) panel->OnShow(data);
+  RaiseStaysOnTop();
   return panel.get();
+}
+
+void PanelManager::RaiseStaysOnTop() {
+  std::vector<Ref<Panel>> raised;
+  for (auto& [name, panel] : OpenPanels())
+    if (panel && panel->StaysOnTop()) raised.push_back(panel);
+  for (auto& panel : raised) panel->transform().SetAsLastSibling();
+  for (auto& panel : raised)
+    if (panel) panel->OnRaised();
 }
 
 void PanelManager::Close(std::string_view name) {

@@ -172,6 +172,9 @@ class MainPanel : public engine::Panel {
   engine::Button* UpdateDialogStarBtn = nullptr;
   engine::GameObject* UpdateDialogStarBtnBg = nullptr;
   int zhuangbeiPage = 1;  // bag page, 1 to 10; lives for the run, not saved
+  // While set, UpdateUIData saves but leaves what the hub shows: the lucky wheel keeps the prize
+  // it has already paid hidden until its turn ends.
+  bool holdShown = false;
 
   // Guide pointer.
   engine::GameObject* GuideImage = nullptr;

@@ -46,6 +46,10 @@ void MainPanel::UpdateUIData() {
   MainController& c = Controller();
   MainData& d = Record();
   c.UpdateRealData();
+  if (holdShown) {
+    c.SaveData();
+    return;
+  }
   GemNumber->text = Num(d.gem);
   CoinNumber->text = Num(d.coin);
   UserName->text = "战力:" + Num(d.power);

@@ -1,9 +1,36 @@
 #include "game/screens/TipMessage.hpp"
 
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/screens/MainPanel.hpp"
+#include "game/screens/StartPanel.hpp"
+#include "game/screens/TipMessagePlacement.hpp"
 
 namespace game {
+
+namespace {
+
+// What the screens drawn under the toast and over the hub (or the title) show.
+std::vector<engine::Rect> DialogRects(const engine::Transform& toast, bool controlsOnly) {
+  std::vector<engine::Rect> out;
+  if (!toast.parent()) return out;
+  for (const engine::Transform* screen : toast.parent()->children()) {
+    const auto* panel = screen->gameObject().GetComponent<engine::Panel>();
+    if (screen == &toast || !panel) continue;
+    if (panel->panelName() == MainPanel::kName || panel->panelName() == StartPanel::kName) {
+      out.clear();
+      continue;
+    }
+    auto more = tip::DrawnRects(*screen, controlsOnly);
+    out.insert(out.end(), more.begin(), more.end());
+  }
+  return out;
+}
+
+}  // namespace
 
 void TipMessage::Show(const std::string& text) {
   auto data = std::make_shared<TipMessageData>();
@@ -16,13 +43,25 @@ std::shared_ptr<TipMessageData> TipMessage::data() {
   return data_;
 }
 
-void TipMessage::OnInit(std::shared_ptr<engine::PanelData> data) { data_ = Adopt<TipMessageData>(data); }
+void TipMessage::OnInit(std::shared_ptr<engine::PanelData> data) {
+  data_ = Adopt<TipMessageData>(data);
+  layoutHeight_ = TipBg->rectTransform().anchoredPosition().y;
+}
 
 void TipMessage::OnOpen(std::shared_ptr<engine::PanelData> data) {
   data_ = Adopt<TipMessageData>(data);
   TipText->text = data_->TipValue;
   closeRoutine_.Stop();
   closeRoutine_ = StartCoroutine(ClosePanel(kShowSeconds));
+  Place();
+}
+
+void TipMessage::Place() {
+  if (!TipBg) return;
+  engine::RectTransform& band = TipBg->rectTransform();
+  std::optional<float> height = tip::FreeHeight(DialogRects(transform(), false), band.size(), layoutHeight_);
+  if (!height) height = tip::FreeHeight(DialogRects(transform(), true), band.size(), layoutHeight_);
+  band.SetAnchoredPosition({band.anchoredPosition().x, height.value_or(layoutHeight_)});
 }
 
 engine::Routine TipMessage::ClosePanel(float time) {
@@ -32,6 +71,7 @@ engine::Routine TipMessage::ClosePanel(float time) {
 
 void TipMessage::OnClear() {
   TipText = nullptr;
+  TipBg = nullptr;
   data_.reset();
 }
 

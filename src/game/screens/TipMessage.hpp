@@ -8,8 +8,9 @@
 #include "engine/ui/PanelData.hpp"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -24,6 +25,7 @@ class TipMessage : public engine::Panel {
   static constexpr float kShowSeconds = 1.5f;
 
   engine::Text* TipText = nullptr;
+  engine::Image* TipBg = nullptr;  // the band that moves clear of open dialogs
 
   // Shows text as the toast (opens it, or restarts its timer with the new text).
   static void Show(const std::string& text);
@@ -32,12 +34,21 @@ class TipMessage : public engine::Panel {
   void OnInit(std::shared_ptr<engine::PanelData> data) override;
   void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void OnClear() override;
+  bool StaysOnTop() const override { return true; }
+  void OnRaised() override { Place(); }
+  // Dialogs change what they show while the toast is up (a confirmation, a new button).
+  void Update() override { Place(); }
   std::shared_ptr<TipMessageData> data();
 
   engine::Routine ClosePanel(float time);
 
+  // Moves the band to the free place nearest the layout's that covers nothing the dialogs drawn
+  // under the toast show, else none of their controls and labels, else keeps the layout's place.
+  void Place();
+
  private:
   std::shared_ptr<TipMessageData> data_;
+  float layoutHeight_ = 0;
   engine::RoutineHandle closeRoutine_;
 };
 

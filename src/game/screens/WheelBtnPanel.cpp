@@ -97,8 +97,9 @@ void WheelBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
   StartName->text = PriceLabel(MainController::Instance->mainData->prize);
 }
 
-// The prize is paid and saved together with the spent diamonds: whatever ends the turn early (a
-// screen that closes this one, the game being closed) loses neither.
+// The prize is paid and saved at the spin, so whatever ends the turn early (a screen that closes
+// this one, the game being closed) loses neither it nor the spent diamonds. The hub shows the
+// spent diamonds at once and the prize only when the turn ends or the screen closes.
 void WheelBtnPanel::Spin() {
   MainController& c = *MainController::Instance;
   MainData& d = *c.mainData;
@@ -113,12 +114,14 @@ void WheelBtnPanel::Spin() {
   sector = 0;
   bgCanClick = false;
   pendingSector_ = SectorAt(stop);
+  Refresh();
   prizeToast_ = PayPrize(pendingSector_);
   if (d.prize < kPriceRaiseBelow) d.prize += kPriceStep;
+  HoldHub(true);
+  c.SaveData();
   engine::Tweens::LocalRotateZ(Middle->transform(), stop, kTurnSeconds, engine::RotateMode::FastBeyond360)
       .OnUpdate([this] { FollowPointer(); })
       .OnComplete([this] { Stop(); });
-  Refresh();
 }
 
 void WheelBtnPanel::FollowPointer() {
@@ -138,6 +141,7 @@ void WheelBtnPanel::Stop() {
 }
 
 void WheelBtnPanel::AnnouncePrize() {
+  HoldHub(false);
   engine::Audio::Current().PlayMusic(kEndMusic, true);
   engine::Log::Info("抽奖结果:{}", pendingSector_);
   TipMessage::Show(prizeToast_);
@@ -145,13 +149,19 @@ void WheelBtnPanel::AnnouncePrize() {
   pendingSector_ = -1;
 }
 
+void WheelBtnPanel::HoldHub(bool hold) {
+  if (MainPanel* hub = data()->mainPanel.get()) hub->holdShown = hold;
+}
+
 void WheelBtnPanel::Refresh() {
   if (MainPanel* hub = data()->mainPanel.get()) hub->UpdateUIData();
 }
 
-// Closed during the turn: the turn dies with the screen, the paid prize is still announced.
+// Closed during the turn: the turn dies with the screen, the paid prize is still announced and shown.
 void WheelBtnPanel::OnClose() {
-  if (pendingSector_ >= 0) AnnouncePrize();
+  if (pendingSector_ < 0) return;
+  AnnouncePrize();
+  Refresh();
 }
 
 void WheelBtnPanel::OnClear() { data_.reset(); }

@@ -58,6 +58,8 @@ class WheelBtnPanel : public DialogPanel {
   void FollowPointer();
   void Stop();
   void AnnouncePrize();
+  // Keeps what the hub shows while the paid prize is still a secret.
+  void HoldHub(bool hold);
   void Refresh();
 
   std::shared_ptr<WheelBtnPanelData> data_;

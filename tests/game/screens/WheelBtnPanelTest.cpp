@@ -1,5 +1,5 @@
-// The lucky wheel: every slot's stop angle and prize, the day's prices, and a wheel closed or a
-// game ended during the turn.
+// The lucky wheel: every slot's stop angle and prize, the day's prices, the hub keeping the prize
+// hidden until the wheel stops, and a wheel closed or a game ended during the turn.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -152,6 +152,50 @@ TEST_F(WheelBtnPanelTest, AWheelClosedDuringTheTurnHasPaidItsPrize) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->StartName->text, "30钻石");
   EXPECT_TRUE(again->bgCanClick);
+}
+
+// The prize is paid and saved at the spin, but the hub's coins and diamonds show it only when
+// the turn ends or the wheel is closed. Free spins until coins or diamonds were won both ways.
+TEST_F(WheelBtnPanelTest, TheHubShowsThePrizeOnlyWhenTheWheelStops) {
+  MainData& d = Record();
+  auto shown = [this] { return game->Text("MainPanel/GemNumber") + " " + game->Text("MainPanel/CoinNumber"); };
+  auto held = [&d] { return std::to_string(d.gem) + " " + std::to_string(d.coin); };
+  int won[2] = {0, 0};  // spins that paid coins or diamonds: left to stop, closed mid-turn
+  for (int spin = 0; spin < 40 && (won[0] == 0 || won[1] == 0); ++spin) {
+    SCOPED_TRACE(spin);
+    bool closeEarly = spin % 2 == 1;
+    WheelBtnPanel* wheel = engine::PanelManager::Get<WheelBtnPanel>();
+    if (!wheel) wheel = Open();
+    ASSERT_NE(wheel, nullptr);
+    d.prize = 0;
+    game->Step(0.1);
+    std::string before = shown();
+    int64_t money = int64_t{d.gem} + d.coin;
+    ASSERT_TRUE(game->Click("WheelBtnPanel/StartBtn").ok);
+    if (int64_t{d.gem} + d.coin == money) {  // not a coin or diamond prize
+      game->Step(WheelBtnPanel::kTurnSeconds + 1.6);
+      continue;
+    }
+    ++won[closeEarly];
+    std::optional<MainData> saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->gem, d.gem) << "the prize is saved at the spin";
+    EXPECT_EQ(saved->coin, d.coin);
+    for (int frame = 0; wheel && !wheel->bgCanClick && frame < 300; ++frame) {
+      EXPECT_EQ(shown(), before) << "frame " << frame << " of the turn";
+      if (closeEarly && frame == 60) {
+        engine::PanelManager::Close("WheelBtnPanel");
+        wheel = nullptr;
+      } else {
+        game->Step(1.0 / 60);
+      }
+    }
+    EXPECT_EQ(shown(), held()) << "shown as the wheel stops or closes";
+    engine::PanelManager::Close("WheelBtnPanel");
+    game->Step(1.6);  // the toast closes
+  }
+  EXPECT_GT(won[0], 0);
+  EXPECT_GT(won[1], 0);
 }
 
 TEST_F(WheelBtnPanelTest, AGameEndedDuringTheTurnKeepsTheSpinAndItsPrize) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/PanelManager.hpp"
@@ -48,6 +49,12 @@ class DialogScreenTest : public HubFixture {
     return d;
   }
   static ProbeScreen* Probe() { return PanelManager::Get<ProbeScreen>(); }
+  // The backdrop is pressed in a corner, outside the card.
+  void Press(const std::string& path) {
+    if (path.ends_with("ZClosePanel")) ASSERT_TRUE(game->Tap(40, 40).ok);
+    else ASSERT_TRUE(game->Click(path).ok) << path;
+    game->Step(0.05);
+  }
 };
 
 TEST_F(DialogScreenTest, AdoptsItsOwnRecordAndReplacesAForeignOneWithAFreshRecord) {
@@ -67,12 +74,10 @@ TEST_F(DialogScreenTest, CloseControlsCloseUnlessTheScreenRefuses) {
     PanelManager::Open<ProbeScreen>();
     game->Step(0.4);  // past the pop-in
     Probe()->closable = false;
-    ASSERT_TRUE(game->Click(control).ok);
-    game->Step(0.05);
+    Press(control);
     ASSERT_TRUE(PanelManager::IsOpen(ProbeScreen::kName)) << "refused while the screen says so";
     Probe()->closable = true;
-    ASSERT_TRUE(game->Click(control).ok);
-    game->Step(0.05);
+    Press(control);
     EXPECT_FALSE(PanelManager::IsOpen(ProbeScreen::kName));
   }
 }

@@ -10,16 +10,11 @@
 
 namespace game {
 
-void ADPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<ADPanelData>(data);
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void ADPanel::Init() {
   YesBtn->onClick.AddListener([this] { Yes(); });
 }
 
-void ADPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<ADPanelData>(data);
+void ADPanel::Open() {
   MessageText->text = data_->message;
 }
 
@@ -40,7 +35,7 @@ void ADPanel::Yes() {
 void ADPanel::OnClear() {
   MessageText = nullptr;
   YesBtn = ZCloseBtn = ZClosePanel = nullptr;
-  data_.reset();
+  DialogScreen::OnClear();
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
@@ -14,7 +14,7 @@ class ADPanelData : public engine::PanelData {
   std::string message;  // the question shown
 };
 
-class ADPanel : public DialogPanel {
+class ADPanel : public DialogScreen<ADPanel, ADPanelData> {
  public:
   static constexpr const char* kName = "ADPanel";
   static constexpr int kAdRequest = 7;
@@ -25,14 +25,12 @@ class ADPanel : public DialogPanel {
   engine::Button* ZClosePanel = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void OnClear() override;
 
  private:
+  void Init() override;
+  void Open() override;
   void Yes();
-
-  std::shared_ptr<ADPanelData> data_;
 };
 
 }  // namespace game

@@ -1,15 +1,14 @@
 #include "engine/ui/Button.hpp"
-#include "engine/ui/LayoutBinder.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/ADPanel.hpp"
+#include "game/ui/Bind.hpp"
 
 namespace game {
 
 void ADPanel::BindControls(engine::LayoutBinder& binder) {
-  ZClosePanel = binder.Get<engine::Button>("ZClosePanel");
-  ZCloseBtn = binder.Get<engine::Button>("Frame/ZCloseBtn");
-  MessageText = binder.Get<engine::Text>("Frame/MessageText");
-  YesBtn = binder.Get<engine::Button>("Frame/YesBtn");
+  BIND_CLOSE(binder, ZClosePanel);
+  BIND_CLOSE_IN(binder, "Frame", ZCloseBtn);
+  BIND_IN(binder, "Frame", MessageText, YesBtn);
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/MainController.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -13,14 +13,9 @@ namespace {
 
 constexpr int kMinimumSeconds = 60;
 
-MainData& Record() { return *MainController::Instance->mainData; }
-
 }  // namespace
 
-void AutoBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<AutoBtnPanelData>(data);
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void AutoBtnPanel::Init() {
   YesBtn->onClick.AddListener([this] { SwitchOn(); });
   NoBtn->onClick.AddListener([this] { SwitchOff(); });
   Invoke(kRelabelSeconds, [this] {
@@ -28,9 +23,7 @@ void AutoBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
   });
 }
 
-void AutoBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<AutoBtnPanelData>(data);
+void AutoBtnPanel::Open() {
   ShowName();
   ShowTime();
 }
@@ -52,7 +45,5 @@ void AutoBtnPanel::SwitchOff() {
   Record().autoTimeOn = false;
   ShowName();
 }
-
-void AutoBtnPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

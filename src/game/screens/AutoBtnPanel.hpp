@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
 class AutoBtnPanelData : public engine::PanelData {};
 
-class AutoBtnPanel : public DialogPanel {
+class AutoBtnPanel : public DialogScreen<AutoBtnPanel, AutoBtnPanelData> {
  public:
   static constexpr const char* kName = "AutoBtnPanel";
   static constexpr float kRelabelSeconds = 5;
@@ -23,17 +23,14 @@ class AutoBtnPanel : public DialogPanel {
   engine::Button* ZClosePanel = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
 
  private:
+  void Init() override;
+  void Open() override;
   void ShowName();
   void ShowTime();
   void SwitchOn();
   void SwitchOff();
-
-  std::shared_ptr<AutoBtnPanelData> data_;
 };
 
 }  // namespace game

@@ -12,12 +12,11 @@
 #include "game/core/TaskModel.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 engine::Text* ChildText(engine::GameObject& row, int child) {
   if (row.transform().childCount() <= child) return nullptr;
@@ -26,10 +25,7 @@ engine::Text* ChildText(engine::GameObject& row, int child) {
 
 }  // namespace
 
-void ChengjiuBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<ChengjiuBtnPanelData>(data);
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void ChengjiuBtnPanel::Init() {
   for (engine::Transform* child : contents->transform().children()) {
     engine::GameObject* row = &child->gameObject();
     if (auto* button = row->GetComponent<engine::Button>())
@@ -37,15 +33,11 @@ void ChengjiuBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
   }
 }
 
-void ChengjiuBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<ChengjiuBtnPanelData>(data);
+void ChengjiuBtnPanel::Open() {
   dialog.Hide();
   int k = 0;
   for (engine::Transform* child : contents->transform().children()) UpdateRow(child->gameObject(), k++);
 }
-
-void ChengjiuBtnPanel::OnClear() { data_.reset(); }
 
 void ChengjiuBtnPanel::UpdateRow(engine::GameObject& row, int k) {
   const MainData& d = Record();

@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace engine {
 class GameObject;
@@ -21,7 +21,7 @@ class ChengjiuBtnPanelData : public engine::PanelData {
   engine::Ref<MainPanel> mainPanel;
 };
 
-class ChengjiuBtnPanel : public DialogPanel {
+class ChengjiuBtnPanel : public DialogScreen<ChengjiuBtnPanel, ChengjiuBtnPanelData> {
  public:
   static constexpr const char* kName = "ChengjiuBtnPanel";
   static constexpr int kBoundRows = 22;
@@ -32,9 +32,6 @@ class ChengjiuBtnPanel : public DialogPanel {
   ConfirmDialog dialog;  // part of the layout; this screen asks nothing
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
 
   // Claims the row when the task model finds it claimable now, whatever its label still shows.
   void Claim(engine::GameObject& row);
@@ -42,7 +39,8 @@ class ChengjiuBtnPanel : public DialogPanel {
   void UpdateRow(engine::GameObject& row, int k);
 
  private:
-  std::shared_ptr<ChengjiuBtnPanelData> data_;
+  void Init() override;
+  void Open() override;
 };
 
 }  // namespace game

@@ -81,15 +81,7 @@ bool DailyBtnPanel::PayDay(int day) {
   return r.kind == DayReward::Equipment;
 }
 
-std::shared_ptr<DailyBtnPanelData> DailyBtnPanel::data() {
-  if (!data_) data_ = std::make_shared<DailyBtnPanelData>();
-  return data_;
-}
-
-void DailyBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<DailyBtnPanelData>(data);
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void DailyBtnPanel::Init() {
   const int claimed = MainController::Instance->mainData->daily_Check;
   engine::Transform& cells = Contents->transform();
   for (int i = 0; i < cells.childCount(); ++i) {
@@ -98,11 +90,6 @@ void DailyBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
     if (auto* button = cell.GetComponent<engine::Button>())
       button->onClick.AddListener([this, &cell] { ClickDay(cell); });
   }
-}
-
-void DailyBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<DailyBtnPanelData>(data);
 }
 
 void DailyBtnPanel::ClickDay(engine::GameObject& cell) {
@@ -128,7 +115,5 @@ void DailyBtnPanel::ClickDay(engine::GameObject& cell) {
   }
   if (hub) hub->UpdateUIData();
 }
-
-void DailyBtnPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
@@ -17,7 +17,7 @@ class DailyBtnPanelData : public engine::PanelData {
   engine::Ref<MainPanel> mainPanel;  // refreshed and saved after a press
 };
 
-class DailyBtnPanel : public DialogPanel {
+class DailyBtnPanel : public DialogScreen<DailyBtnPanel, DailyBtnPanelData> {
  public:
   static constexpr const char* kName = "DailyBtnPanel";
   static constexpr int kDays = 31;
@@ -33,15 +33,11 @@ class DailyBtnPanel : public DialogPanel {
   static bool PayDay(int day);
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
-  std::shared_ptr<DailyBtnPanelData> data();
 
   void ClickDay(engine::GameObject& cell);
 
  private:
-  std::shared_ptr<DailyBtnPanelData> data_;
+  void Init() override;
 };
 
 }  // namespace game

@@ -1,13 +1,12 @@
 #include "engine/ui/Button.hpp"
-#include "engine/ui/LayoutBinder.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
+#include "game/ui/Bind.hpp"
 
 namespace game {
 
 void DailyBtnPanel::BindControls(engine::LayoutBinder& binder) {
-  ZCloseBtn = binder.Get<engine::Button>("ZCloseBtn");
-  ZClosePanel = binder.Get<engine::Button>("ZClosePanel");
-  Contents = binder.Object("Contents");
+  BIND_CLOSE(binder, ZCloseBtn, ZClosePanel);
+  BIND(binder, Contents);
 }
 
 }  // namespace game

@@ -6,18 +6,6 @@
 
 namespace game {
 
-void DialogBox::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<DialogBoxData>(data);
-  engine::Tweens::Text(TextChat->gameObject(), &TextChat->text, kLine, 2);
-  WireClose(Button_Skip);
-  WireClose(DCloseBtn);
-}
-
-void DialogBox::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<DialogBoxData>(data);
-}
-
-void DialogBox::OnClear() { data_.reset(); }
+void DialogBox::Init() { engine::Tweens::Text(TextChat->gameObject(), &TextChat->text, kLine, 2); }
 
 }  // namespace game

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
 class DialogBoxData : public engine::PanelData {};
 
-class DialogBox : public DialogPanel {
+class DialogBox : public DialogScreen<DialogBox, DialogBoxData> {
  public:
   static constexpr const char* kName = "DialogBox";
   static constexpr const char* kLine = "在层层地牢中, 营救勇者们!";
@@ -19,12 +19,9 @@ class DialogBox : public DialogPanel {
   engine::Button* DCloseBtn = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
 
  private:
-  std::shared_ptr<DialogBoxData> data_;
+  void Init() override;
 };
 
 }  // namespace game

@@ -1,14 +1,13 @@
 #include "engine/ui/Button.hpp"
-#include "engine/ui/LayoutBinder.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/DialogBox.hpp"
+#include "game/ui/Bind.hpp"
 
 namespace game {
 
 void DialogBox::BindControls(engine::LayoutBinder& binder) {
-  TextChat = binder.Get<engine::Text>("TextChat");
-  Button_Skip = binder.Get<engine::Button>("Button_Skip");
-  DCloseBtn = binder.Get<engine::Button>("DCloseBtn");
+  BIND(binder, TextChat);
+  BIND_CLOSE(binder, Button_Skip, DCloseBtn);
 }
 
 }  // namespace game

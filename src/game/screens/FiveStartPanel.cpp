@@ -8,16 +8,9 @@
 
 namespace game {
 
-void FiveStartPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<FiveStartPanelData>(data);
-  for (engine::Button* closing : {ShopCloseBtn, S1, S2, S3}) WireClose(closing);
+void FiveStartPanel::Init() {
   S4->onClick.AddListener([this] { Rate(100); });
   S5->onClick.AddListener([this] { Rate(200); });
-}
-
-void FiveStartPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<FiveStartPanelData>(data);
 }
 
 // The diamonds are shown and saved by the next hub refresh.
@@ -29,7 +22,5 @@ void FiveStartPanel::Rate(int diamonds) {
 }
 
 void FiveStartPanel::OpenUrl() { engine::Browser::Open(engine::Settings::String("reviewUrl")); }
-
-void FiveStartPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
 class FiveStartPanelData : public engine::PanelData {};
 
-class FiveStartPanel : public DialogPanel {
+class FiveStartPanel : public DialogScreen<FiveStartPanel, FiveStartPanelData> {
  public:
   static constexpr const char* kName = "FiveStartPanel";
 
@@ -23,16 +23,12 @@ class FiveStartPanel : public DialogPanel {
   engine::Button* ShopClosePanel = nullptr;  // the backdrop; it does not close the prompt
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
   // Opens the review page in the system browser.
   static void OpenUrl();
 
  private:
+  void Init() override;
   void Rate(int diamonds);
-
-  std::shared_ptr<FiveStartPanelData> data_;
 };
 
 }  // namespace game

@@ -15,21 +15,11 @@ namespace game {
 
 bool GiftBtnPanel::Claimable(const MainData& d, int day) { return d.newGift == day && d.newGift_Check == day; }
 
-std::shared_ptr<GiftBtnPanelData> GiftBtnPanel::data() {
-  if (!data_) data_ = std::make_shared<GiftBtnPanelData>();
-  return data_;
-}
-
-void GiftBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<GiftBtnPanelData>(data);
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void GiftBtnPanel::Init() {
   for (int k = 0; k < kDays; ++k) D[k]->onClick.AddListener([this, k] { ClickDay(k + 1); });
 }
 
-void GiftBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<GiftBtnPanelData>(data);
+void GiftBtnPanel::Open() {
   const int next = MainController::Instance->mainData->newGift_Check;
   for (int k = 0; k < kDays; ++k) Check[k]->SetActive(k + 1 < next);
 }
@@ -66,7 +56,5 @@ void GiftBtnPanel::PayDay(int day) {
     hub->ZhuangbeiBtnNofify->SetActive(true);
   }
 }
-
-void GiftBtnPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

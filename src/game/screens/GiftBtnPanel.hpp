@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
@@ -17,7 +17,7 @@ class GiftBtnPanelData : public engine::PanelData {
   engine::Ref<MainPanel> mainPanel;  // shows new equipment; refreshed after the diamond day
 };
 
-class GiftBtnPanel : public DialogPanel {
+class GiftBtnPanel : public DialogScreen<GiftBtnPanel, GiftBtnPanelData> {
  public:
   static constexpr const char* kName = "GiftBtnPanel";
   static constexpr int kDays = 7;
@@ -31,17 +31,13 @@ class GiftBtnPanel : public DialogPanel {
   static bool Claimable(const MainData& d, int day);
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
-  std::shared_ptr<GiftBtnPanelData> data();
 
   void ClickDay(int day);
 
  private:
+  void Init() override;
+  void Open() override;
   void PayDay(int day);
-
-  std::shared_ptr<GiftBtnPanelData> data_;
 };
 
 }  // namespace game

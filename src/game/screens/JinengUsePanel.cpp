@@ -16,14 +16,13 @@
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/ZhuangbeiList.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
 
 constexpr float kStanding = 100'000'000;
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 // A plain copy of an item icon: its picture, without behaviour.
 void CopyIcon(const engine::GameObject& from, engine::Transform& cell) {

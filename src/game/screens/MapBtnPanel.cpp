@@ -5,12 +5,11 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 // Entering dungeon d counts on task rows d + 3 and d + 15.
 constexpr int kEntryRow = 3;

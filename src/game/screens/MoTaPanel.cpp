@@ -9,12 +9,11 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 // Float to int, truncated toward zero and held inside the int range.
 int64_t TruncateToInt(float value) {
@@ -32,16 +31,11 @@ int64_t MoTaPanel::ClimbFactor(int32_t floor, int32_t power) {
   return TruncateToInt(static_cast<float>(floor) * 200.f) / power;
 }
 
-void MoTaPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  (void)data;
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void MoTaPanel::Init() {
   ZButton_YES->onClick.AddListener([this] { Begin(); });
 }
 
-void MoTaPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  (void)data;
-  OpenDialog(kName);
+void MoTaPanel::Open() {
   Dialog->SetActive(false);
   const MainData& d = Record();
   const int64_t floor = d.motaLevel;

@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
 class MoTaPanelData : public engine::PanelData {};
 
-class MoTaPanel : public DialogPanel {
+class MoTaPanel : public DialogScreen<MoTaPanel, MoTaPanelData> {
  public:
   static constexpr const char* kName = "MoTaPanel";
   static constexpr int kPortraitCycle = 120;
@@ -36,12 +36,12 @@ class MoTaPanel : public DialogPanel {
   engine::GameObject* Dialog = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
 
   void Begin();
 
  private:
+  void Init() override;
+  void Open() override;
   void ShowClimbing(float secondsLeft);
   void ShowPortraits(int32_t floor);
 };

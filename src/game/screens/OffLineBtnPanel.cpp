@@ -47,22 +47,12 @@ void OffLineBtnPanel::CollectOffline(MainData& d, int64_t now) {
   }
 }
 
-std::shared_ptr<OffLineBtnPanelData> OffLineBtnPanel::data() {
-  if (!data_) data_ = std::make_shared<OffLineBtnPanelData>();
-  return data_;
-}
-
-void OffLineBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<OffLineBtnPanelData>(data);
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void OffLineBtnPanel::Init() {
   YesBtn->onClick.AddListener([this] { Claim(); });
   AdBtn->onClick.AddListener([this] { ClaimDoubled(); });
 }
 
-void OffLineBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<OffLineBtnPanelData>(data);
+void OffLineBtnPanel::Open() {
   MainController& c = *MainController::Instance;
   CollectOffline(*c.mainData, c.time);
   ShowTallies();
@@ -89,7 +79,5 @@ void OffLineBtnPanel::ClaimDoubled() {
   if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(kAdType);
   CloseSelf();
 }
-
-void OffLineBtnPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
@@ -18,7 +18,7 @@ class OffLineBtnPanelData : public engine::PanelData {
   engine::Ref<MainPanel> mainPanel;  // pays the claim
 };
 
-class OffLineBtnPanel : public DialogPanel {
+class OffLineBtnPanel : public DialogScreen<OffLineBtnPanel, OffLineBtnPanelData> {
  public:
   static constexpr const char* kName = "OffLineBtnPanel";
   static constexpr int64_t kSecondsPerRoll = 120;
@@ -43,17 +43,13 @@ class OffLineBtnPanel : public DialogPanel {
   static void CollectOffline(MainData& d, int64_t now);
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
-  std::shared_ptr<OffLineBtnPanelData> data();
 
  private:
+  void Init() override;
+  void Open() override;
   void ShowTallies();
   void Claim();
   void ClaimDoubled();
-
-  std::shared_ptr<OffLineBtnPanelData> data_;
 };
 
 }  // namespace game

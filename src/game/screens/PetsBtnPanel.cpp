@@ -9,12 +9,11 @@
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 // What pet k adds at pet level L, as the screen shows it.
 std::string BonusText(int k, int64_t level) {
@@ -37,19 +36,11 @@ std::string BonusText(int k, int64_t level) {
 
 }  // namespace
 
-void PetsBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<PetsBtnPanelData>(data);
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void PetsBtnPanel::Init() {
   ShowCheck(Record().petType);
   for (int k = 1; k <= kPets; ++k) D[k - 1]->onClick.AddListener([this, k] { ChoosePet(k); });
   UpBtn->onClick.AddListener([this] { Upgrade(); });
   UpdateUI();
-}
-
-void PetsBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<PetsBtnPanelData>(data);
-  OpenDialog(kName);
 }
 
 void PetsBtnPanel::UpdateUI() {
@@ -103,7 +94,5 @@ void PetsBtnPanel::Refresh() {
   MainPanel* hub = data_ && data_->mainPanel ? data_->mainPanel : MainController::Instance->mainPanel.get();
   if (hub) hub->UpdateUIData();
 }
-
-void PetsBtnPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

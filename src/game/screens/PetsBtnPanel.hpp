@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
@@ -17,7 +17,7 @@ class PetsBtnPanelData : public engine::PanelData {
   MainPanel* mainPanel = nullptr;
 };
 
-class PetsBtnPanel : public DialogPanel {
+class PetsBtnPanel : public DialogScreen<PetsBtnPanel, PetsBtnPanelData> {
  public:
   static constexpr const char* kName = "PetsBtnPanel";
   static constexpr int kPets = 8;
@@ -39,19 +39,15 @@ class PetsBtnPanel : public DialogPanel {
   std::array<engine::GameObject*, kPets> CText{};        // CText_2 .. CText_8 at 1..7; none for pet 1
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
 
   void UpdateUI();
   void ChoosePet(int k);
   void Upgrade();
 
  private:
+  void Init() override;
   void ShowCheck(int k);
   void Refresh();
-
-  std::shared_ptr<PetsBtnPanelData> data_;
 };
 
 }  // namespace game

@@ -13,12 +13,11 @@
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 // Child 1 of a switch is its "off" mark.
 void ShowOffMark(engine::Button* button, bool off) {
@@ -27,12 +26,9 @@ void ShowOffMark(engine::Button* button, bool off) {
 
 }  // namespace
 
-void SetBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<SetBtnPanelData>(data);
+void SetBtnPanel::Init() {
   ShowMarks();
   LanguageText->text = "卡死";
-  WireClose(ShopCloseBtn);
-  WireClose(ShopClosePanel);
   Music->onClick.AddListener([this] { SwitchMusic(); });
   Voice->onClick.AddListener([this] { SwitchVoice(); });
   Energy->onClick.AddListener([this] { SwitchEnergy(); });
@@ -43,9 +39,7 @@ void SetBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
   ChatGroup->onClick.AddListener([] { engine::Browser::Open(engine::Settings::String("chatGroupUrl")); });
 }
 
-void SetBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<SetBtnPanelData>(data);
+void SetBtnPanel::Open() {
   CDKey->gameObject().SetActive(Record().showKey);
   ChatGroup->gameObject().SetActive(Record().showKey);
 }
@@ -89,7 +83,5 @@ void SetBtnPanel::RestartFloor() {
   Player* hero = PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
   if (hero) hero->UpdateBar();
 }
-
-void SetBtnPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

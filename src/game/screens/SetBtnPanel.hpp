@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace engine {
 class InputField;
@@ -14,7 +14,7 @@ namespace game {
 
 class SetBtnPanelData : public engine::PanelData {};
 
-class SetBtnPanel : public DialogPanel {
+class SetBtnPanel : public DialogScreen<SetBtnPanel, SetBtnPanelData> {
  public:
   static constexpr const char* kName = "SetBtnPanel";
   // Power saving runs the game at this frame rate; switched off it returns to the usual one.
@@ -37,18 +37,15 @@ class SetBtnPanel : public DialogPanel {
   engine::Button* ShopClosePanel = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
 
  private:
+  void Init() override;
+  void Open() override;
   void ShowMarks();
   void SwitchMusic();
   void SwitchVoice();
   void SwitchEnergy();
   void RestartFloor();
-
-  std::shared_ptr<SetBtnPanelData> data_;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/screens/TipMessage.hpp"
 #include "game/services/AdRewards.hpp"
 #include "game/services/AdSDKManager.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -23,9 +24,6 @@ namespace {
 constexpr int kShopPurchaseRow = 10;
 constexpr int kShopPurchaseLongRow = 22;
 constexpr int kLastToastItem = 13;
-
-MainController& Controller() { return *MainController::Instance; }
-MainData& Record() { return *MainController::Instance->mainData; }
 
 void Increment(std::vector<int32_t>& values, int i, int amount = 1) {
   if (i >= 0 && i < static_cast<int>(values.size())) values[i] = SatAdd(values[i], amount);
@@ -73,23 +71,16 @@ void ShopMessage::ApplyEffect(int n) {
   }
 }
 
-void ShopMessage::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<ShopMessageData>(data);
-  WireClose(ShopCloseBtn);
-  WireClose(ShopClosePanel);
+void ShopMessage::Init() {
   ShopEnterBtn->onClick.AddListener([this] {
     BuyEnter();
     CloseSelf();
   });
 }
 
-void ShopMessage::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<ShopMessageData>(data);
+void ShopMessage::Open() {
   UpdateUI();
 }
-
-void ShopMessage::OnClear() { data_.reset(); }
 
 int ShopMessage::item() const { return data_ ? data_->SNumber : 0; }
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace engine {
 class Image;
@@ -18,7 +18,7 @@ class ShopMessageData : public engine::PanelData {
   int SNumber = 0;  // the shop item
 };
 
-class ShopMessage : public DialogPanel {
+class ShopMessage : public DialogScreen<ShopMessage, ShopMessageData> {
  public:
   static constexpr const char* kName = "ShopMessage";
   static constexpr int kFirstAdItem = 18;
@@ -44,19 +44,16 @@ class ShopMessage : public DialogPanel {
   engine::Button* ShopClosePanel = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
 
   void UpdateUI();
   void BuyEnter();
 
  private:
+  void Init() override;
+  void Open() override;
   int item() const;
   void BuyWithCurrency(int n);
   void ShowIcon(int n);
-
-  std::shared_ptr<ShopMessageData> data_;
 };
 
 }  // namespace game

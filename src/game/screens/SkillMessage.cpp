@@ -13,12 +13,11 @@
 #include "game/screens/SkillUseButton.hpp"
 #include "game/screens/SkillUsePanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 // The table entry for talent n, or "" past the table's end.
 template <size_t N>
@@ -45,15 +44,7 @@ std::shared_ptr<SkillMessageData> SkillMessageData::For(int n, bool fromBar, eng
   return data;
 }
 
-std::shared_ptr<SkillMessageData> SkillMessage::data() {
-  if (!data_) data_ = std::make_shared<SkillMessageData>();
-  return data_;
-}
-
-void SkillMessage::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<SkillMessageData>(data);
-  WireClose(SCloseBtn);
-  WireClose(SClosePanel);
+void SkillMessage::Init() {
   // Nothing shows the question; should it be shown, its yes button upgrades with the same checks.
   dialog.Wire([this] { Upgrade(); });
   UpBtn->onClick.AddListener([this] { Upgrade(); });
@@ -61,9 +52,7 @@ void SkillMessage::OnInit(std::shared_ptr<engine::PanelData> data) {
   NoBtn->onClick.AddListener([this] { TakeOff(); });
 }
 
-void SkillMessage::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<SkillMessageData>(data);
+void SkillMessage::Open() {
   const int n = data_->SNumber;
   const int64_t level = Level();
   dialog.DialogText->text = "是否消耗以下资源升级?\n\n天赋残卷*" + std::to_string(BookCost(level)) + "\n金币*" +
@@ -176,7 +165,5 @@ void SkillMessage::MarkListCell(bool shown) {
   engine::GameObject* cell = data_->SItem.get();
   if (cell && cell->transform().childCount() > 1) cell->transform().GetChild(1)->gameObject().SetActive(shown);
 }
-
-void SkillMessage::OnClear() { data_.reset(); }
 
 }  // namespace game

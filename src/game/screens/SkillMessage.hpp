@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace engine {
 class Image;
@@ -31,7 +31,7 @@ class SkillMessageData : public engine::PanelData {
   static std::shared_ptr<SkillMessageData> For(int n, bool fromBar, engine::GameObject* cell);
 };
 
-class SkillMessage : public DialogPanel {
+class SkillMessage : public DialogScreen<SkillMessage, SkillMessageData> {
  public:
   static constexpr const char* kName = "SkillMessage";
   static constexpr int kMaxLevel = 40;
@@ -57,24 +57,20 @@ class SkillMessage : public DialogPanel {
   ConfirmDialog dialog;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
-  std::shared_ptr<SkillMessageData> data();
 
   void Upgrade();
   void PutOn();
   void TakeOff();
 
  private:
+  void Init() override;
+  void Open() override;
   // The talent's level, or 0 when the record has no such talent.
   int Level() const;
   void Redraw(const std::string& levelMark);
   void Charge(int level);
   void ShowBarButtons(bool shown);
   void MarkListCell(bool shown);
-
-  std::shared_ptr<SkillMessageData> data_;
 };
 
 }  // namespace game

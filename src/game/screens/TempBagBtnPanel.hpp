@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
 class TempBagBtnPanelData : public engine::PanelData {};
 
-class TempBagBtnPanel : public DialogPanel {
+class TempBagBtnPanel : public DialogScreen<TempBagBtnPanel, TempBagBtnPanelData> {
  public:
   static constexpr const char* kName = "TempBagBtnPanel";
 
@@ -19,12 +19,6 @@ class TempBagBtnPanel : public DialogPanel {
   engine::Text* Text_Button_Skip = nullptr;  // present, no behaviour
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
-
- private:
-  std::shared_ptr<TempBagBtnPanelData> data_;
 };
 
 }  // namespace game

@@ -10,21 +10,14 @@
 
 namespace game {
 
-void TimeBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<TimeBtnPanelData>(data);
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void TimeBtnPanel::Init() {
   for (int k = 0; k < kOptions; ++k) D[k]->onClick.AddListener([this, k] { Select(k + 1); });
   ZEnterBtn->onClick.AddListener([this] { Confirm(); });
 }
 
-void TimeBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<TimeBtnPanelData>(data);
+void TimeBtnPanel::Open() {
   Select(kWeaponOption);
 }
-
-void TimeBtnPanel::OnClear() { data_.reset(); }
 
 void TimeBtnPanel::Select(int k) {
   for (int i = 0; i < kOptions; ++i) Check[i]->SetActive(i + 1 == k);

@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace engine {
 class GameObject;
@@ -22,7 +22,7 @@ class TimeBtnPanelData : public engine::PanelData {
   engine::Ref<MainPanel> mainPanel;
 };
 
-class TimeBtnPanel : public DialogPanel {
+class TimeBtnPanel : public DialogScreen<TimeBtnPanel, TimeBtnPanelData> {
  public:
   static constexpr const char* kName = "TimeBtnPanel";
   static constexpr int kOptions = 4;
@@ -36,9 +36,6 @@ class TimeBtnPanel : public DialogPanel {
   engine::Text* Number = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
 
   // Shows option k's check mark (1..4) and hides the others.
   void Select(int k);
@@ -49,7 +46,8 @@ class TimeBtnPanel : public DialogPanel {
   int SelectedOption() const;
 
  private:
-  std::shared_ptr<TimeBtnPanelData> data_;
+  void Init() override;
+  void Open() override;
 };
 
 }  // namespace game

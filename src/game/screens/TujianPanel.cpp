@@ -9,12 +9,11 @@
 #include "game/content/SpriteName.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-const MainData& Record() { return *MainController::Instance->mainData; }
 
 // The saved value of kind k, or nothing when the save holds no such place.
 std::optional<int> At(const std::vector<int32_t>& values, int k) {
@@ -31,10 +30,7 @@ std::string TujianPanel::AttributeText(int k) {
 
 int64_t TujianPanel::KillTarget(int64_t level) { return std::max<int64_t>(1, level * level * 100); }
 
-void TujianPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  (void)data;
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void TujianPanel::Init() {
   PrevBtn->onClick.AddListener([this] { ShowPage(page_ - 1); });
   NextBtn->onClick.AddListener([this] { ShowPage(page_ + 1); });
   for (engine::Transform* row : Contents->transform().children())
@@ -42,9 +38,7 @@ void TujianPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
       button->onClick.AddListener([this, row] { SelectRow(row->gameObject()); });
 }
 
-void TujianPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  (void)data;
-  OpenDialog(kName);
+void TujianPanel::Open() {
   MainPanel* hub = MainController::Instance->mainPanel.get();
   for (engine::Transform* row : Contents->transform().children()) {
     std::optional<int> k = SpriteName::Number(row->gameObject().name);

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
 class TujianPanelData : public engine::PanelData {};
 
-class TujianPanel : public DialogPanel {
+class TujianPanel : public DialogScreen<TujianPanel, TujianPanelData> {
  public:
   static constexpr const char* kName = "TujianPanel";
   static constexpr int kRowsPerPage = 36;
@@ -33,14 +33,14 @@ class TujianPanel : public DialogPanel {
   engine::Button* ZClosePanel = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
 
   void SelectRow(engine::GameObject& row);
   void ShowPage(int page);
   int page() const { return page_; }
 
  private:
+  void Init() override;
+  void Open() override;
   int Pages() const;
 
   int page_ = 0;

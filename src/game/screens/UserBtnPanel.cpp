@@ -11,12 +11,11 @@
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/ZhuangbeiList.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 constexpr std::array<const char*, UserBtnPanel::kTapSkills> kSkillTexts = {
     "炸弹:伤害100\n连击10次激活大招", "冰霜:伤害300\n连击10次激活大招", "陷阱:伤害500\n连击10次激活大招",
@@ -33,18 +32,13 @@ std::string UserBtnPanel::Title(int level) {
   return row < static_cast<int>(titles.size()) ? std::string(titles[row]) : "永恒";
 }
 
-void UserBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<UserBtnPanelData>(data);
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void UserBtnPanel::Init() {
   VipBtn->onClick.AddListener([this] { dialog.Dialog->SetActive(true); });
   dialog.Wire([this] { TakeReward(); });
   for (int k = 1; k <= kTapSkills; ++k) D[k - 1]->onClick.AddListener([this, k] { ChooseSkill(k); });
 }
 
-void UserBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<UserBtnPanelData>(data);
-  OpenDialog(kName);
+void UserBtnPanel::Open() {
   const MainData& d = Record();
   const int64_t level = d.level;
   const int64_t vip = d.vipLevel;
@@ -99,7 +93,5 @@ void UserBtnPanel::TakeReward() {
   }
   TipMessage::Show(std::string(GameConstants::getSuccess));
 }
-
-void UserBtnPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace engine {
 class Slider;
@@ -20,7 +20,7 @@ class UserBtnPanelData : public engine::PanelData {
   MainPanel* mainPanel = nullptr;
 };
 
-class UserBtnPanel : public DialogPanel {
+class UserBtnPanel : public DialogScreen<UserBtnPanel, UserBtnPanelData> {
  public:
   static constexpr const char* kName = "UserBtnPanel";
   static constexpr int kTapSkills = 5;
@@ -46,17 +46,14 @@ class UserBtnPanel : public DialogPanel {
   ConfirmDialog dialog;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
 
   void ChooseSkill(int k);
   void TakeReward();
 
  private:
+  void Init() override;
+  void Open() override;
   void ShowSkill(int k);
-
-  std::shared_ptr<UserBtnPanelData> data_;
 };
 
 }  // namespace game

@@ -1,24 +1,16 @@
 #include <string>
 
 #include "engine/ui/Button.hpp"
-#include "engine/ui/LayoutBinder.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/UserBtnPanel.hpp"
+#include "game/ui/Bind.hpp"
 
 namespace game {
 
 void UserBtnPanel::BindControls(engine::LayoutBinder& binder) {
-  LevelText = binder.Get<engine::Text>("LevelText");
-  TitleName = binder.Get<engine::Text>("TitleName");
-  ExpSliderText = binder.Get<engine::Text>("ExpSliderText");
-  VipSliderText = binder.Get<engine::Text>("VipSliderText");
-  MessageText_ = binder.Get<engine::Text>("MessageText_");
-  ExpSlider = binder.Get<engine::Slider>("ExpSlider");
-  VipSlider = binder.Get<engine::Slider>("VipSlider");
-  VipBtn = binder.Get<engine::Button>("VipBtn");
-  ZCloseBtn = binder.Get<engine::Button>("ZCloseBtn");
-  ZClosePanel = binder.Get<engine::Button>("ZClosePanel");
+  BIND(binder, LevelText, TitleName, ExpSliderText, VipSliderText, MessageText_, ExpSlider, VipSlider, VipBtn);
+  BIND_CLOSE(binder, ZCloseBtn, ZClosePanel);
   for (int k = 1; k <= kTapSkills; ++k) {
     const std::string n = std::to_string(k);
     D[k - 1] = binder.Get<engine::Button>("D" + n);

@@ -77,23 +77,11 @@ std::string WheelBtnPanel::PayPrize(int sector) {
 
 std::string WheelBtnPanel::PriceLabel(int prize) { return prize == 0 ? "免费" : std::to_string(prize) + "钻石"; }
 
-std::shared_ptr<WheelBtnPanelData> WheelBtnPanel::data() {
-  if (!data_) data_ = std::make_shared<WheelBtnPanelData>();
-  return data_;
-}
-
-void WheelBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<WheelBtnPanelData>(data);
-  for (engine::Button* close : {ShopCloseBtn, ShopClosePanel})
-    close->onClick.AddListener([this] {
-      if (bgCanClick) CloseSelf();
-    });
+void WheelBtnPanel::Init() {
   StartBtn->onClick.AddListener([this] { Spin(); });
 }
 
-void WheelBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<WheelBtnPanelData>(data);
+void WheelBtnPanel::Open() {
   StartName->text = PriceLabel(MainController::Instance->mainData->prize);
 }
 
@@ -163,7 +151,5 @@ void WheelBtnPanel::OnClose() {
   AnnouncePrize();
   Refresh();
 }
-
-void WheelBtnPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
@@ -17,7 +17,7 @@ class WheelBtnPanelData : public engine::PanelData {
   engine::Ref<MainPanel> mainPanel;  // refreshed and saved after each spin
 };
 
-class WheelBtnPanel : public DialogPanel {
+class WheelBtnPanel : public DialogScreen<WheelBtnPanel, WheelBtnPanelData> {
  public:
   static constexpr const char* kName = "WheelBtnPanel";
   static constexpr int kSlots = 20;
@@ -46,23 +46,20 @@ class WheelBtnPanel : public DialogPanel {
   static std::string PriceLabel(int prize);
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void OnClose() override;
-  void OnClear() override;
-  std::shared_ptr<WheelBtnPanelData> data();
 
   void Spin();
 
  private:
+  void Init() override;
+  void Open() override;
+  bool CanClose() const override { return bgCanClick; }
   void FollowPointer();
   void Stop();
   void AnnouncePrize();
   // Keeps what the hub shows while the paid prize is still a secret.
   void HoldHub(bool hold);
   void Refresh();
-
-  std::shared_ptr<WheelBtnPanelData> data_;
   int pendingSector_ = -1;  // the sector of the turning spin, its prize already paid; -1 when idle
   std::string prizeToast_;  // that prize's toast
 };

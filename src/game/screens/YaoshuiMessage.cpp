@@ -11,12 +11,11 @@
 #include "game/screens/JinengUsePanelIcon.hpp"
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 // A kind both count and timer arrays hold; other numbers are never drunk.
 bool IsKind(int n) {
@@ -37,26 +36,16 @@ std::shared_ptr<YaoshuiMessageData> YaoshuiMessageData::For(int n) {
   return data;
 }
 
-std::shared_ptr<YaoshuiMessageData> YaoshuiMessage::data() {
-  if (!data_) data_ = std::make_shared<YaoshuiMessageData>();
-  return data_;
-}
-
-void YaoshuiMessage::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<YaoshuiMessageData>(data);
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void YaoshuiMessage::Init() {
   ZButton_YES->onClick.AddListener([this] { Drink(); });
 }
 
-void YaoshuiMessage::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<YaoshuiMessageData>(data);
+void YaoshuiMessage::Open() {
   const int n = data_->n;
   const int count = IsKind(n) ? Record().ys[n] : 0;
   ZText_Name->text = "[ " + data_->name + "*" + std::to_string(count) + " ]";
   Text_Entry1->text = data_->message;
   ZIcon->sprite = "Good_101_" + std::to_string(n + 1);
-  OpenDialog(kName);
 }
 
 void YaoshuiMessage::Drink() {
@@ -93,7 +82,5 @@ bool YaoshuiMessage::StartTimed(int n) {
   if (hub) hub->UpdateUIData();
   return true;
 }
-
-void YaoshuiMessage::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace engine {
 class Image;
@@ -23,7 +23,7 @@ class YaoshuiMessageData : public engine::PanelData {
   static std::shared_ptr<YaoshuiMessageData> For(int n);
 };
 
-class YaoshuiMessage : public DialogPanel {
+class YaoshuiMessage : public DialogScreen<YaoshuiMessage, YaoshuiMessageData> {
  public:
   static constexpr const char* kName = "YaoshuiMessage";
   static constexpr float kPotionSeconds = 300;
@@ -37,18 +37,14 @@ class YaoshuiMessage : public DialogPanel {
   engine::Button* ZClosePanel = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
-  std::shared_ptr<YaoshuiMessageData> data();
 
   void Drink();
 
  private:
+  void Init() override;
+  void Open() override;
   // Starts or lengthens the timed kind; false when four other timed kinds already run.
   bool StartTimed(int n);
-
-  std::shared_ptr<YaoshuiMessageData> data_;
 };
 
 }  // namespace game

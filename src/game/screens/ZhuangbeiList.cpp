@@ -8,12 +8,11 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/ZhuangbeiListEntry.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 engine::GameObject* Child(engine::Transform& parent, std::string_view path) {
   engine::Transform* t = parent.Find(path);

@@ -16,13 +16,11 @@
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/ZhuangbeiList.hpp"
 #include "game/screens/ZhuangbeiListEntry.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainController& Controller() { return *MainController::Instance; }
-MainData& Record() { return *MainController::Instance->mainData; }
 
 std::string Str(std::string_view text) { return std::string(text); }
 
@@ -85,15 +83,9 @@ int ZhuangbeiMessage::WornSlot(int type) {
   return type >= 0 && type <= 10 ? kSlot[type] : -1;
 }
 
-std::shared_ptr<ZhuangbeiMessageData> ZhuangbeiMessage::data() {
-  if (!data_) data_ = std::make_shared<ZhuangbeiMessageData>();
-  return data_;
-}
-
 ZhuangbeiData* ZhuangbeiMessage::item() const { return data_ ? data_->zb_data() : nullptr; }
 
-void ZhuangbeiMessage::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<ZhuangbeiMessageData>(data);
+void ZhuangbeiMessage::Init() {
   mainPanel = engine::PanelManager::Get<MainPanel>();
   WireControls();
   WireRefineControls();
@@ -103,8 +95,6 @@ void ZhuangbeiMessage::OnInit(std::shared_ptr<engine::PanelData> data) {
 }
 
 void ZhuangbeiMessage::WireControls() {
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
   ZLockBtn->onClick.AddListener([this] { ToggleLock(); });
   YesBtn->onClick.AddListener([this] { UpdatePlayer(); });
   NoBtn->onClick.AddListener([this] { AskDecompose(); });
@@ -115,9 +105,7 @@ void ZhuangbeiMessage::WireControls() {
   SuitCloseBg->onClick.AddListener([this] { Suit->SetActive(false); });
 }
 
-void ZhuangbeiMessage::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<ZhuangbeiMessageData>(data);
+void ZhuangbeiMessage::Open() {
   ZhuangbeiData* it = item();
   if (!it) {
     CloseSelf();
@@ -295,7 +283,5 @@ void ZhuangbeiMessage::Decompose() {
   if (mainPanel) mainPanel->UpdateUIData();
   CloseSelf();
 }
-
-void ZhuangbeiMessage::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
 #include "game/core/ZhuangbeiData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace engine {
 class Image;
@@ -36,7 +36,7 @@ class ZhuangbeiMessageData : public engine::PanelData {
   ZhuangbeiData* zb_data() const;
 };
 
-class ZhuangbeiMessage : public DialogPanel {
+class ZhuangbeiMessage : public DialogScreen<ZhuangbeiMessage, ZhuangbeiMessageData> {
  public:
   static constexpr const char* kName = "ZhuangbeiMessage";
   static constexpr int kStarIcons = 8;
@@ -108,10 +108,6 @@ class ZhuangbeiMessage : public DialogPanel {
   engine::Button* FumoCloseBg = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
-  std::shared_ptr<ZhuangbeiMessageData> data();
 
   bool Canzb(const std::string& need) const;
   void UpdateZBNames();
@@ -136,6 +132,8 @@ class ZhuangbeiMessage : public DialogPanel {
   void FumoStart();
 
  private:
+  void Init() override;
+  void Open() override;
   ZhuangbeiData* item() const;
   void WireControls();
   void WireRefineControls();
@@ -147,8 +145,6 @@ class ZhuangbeiMessage : public DialogPanel {
   void AddLevel(ZhuangbeiData& item);
   void NewLook(ZhuangbeiData& item);
   void ShowStones();
-
-  std::shared_ptr<ZhuangbeiMessageData> data_;
 };
 
 }  // namespace game

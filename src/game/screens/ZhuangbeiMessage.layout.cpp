@@ -2,56 +2,30 @@
 
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/LayoutBinder.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"
+#include "game/ui/Bind.hpp"
 
 namespace game {
 
 void ZhuangbeiMessage::BindControls(engine::LayoutBinder& binder) {
-  ZCloseBtn = binder.Get<engine::Button>("ZCloseBtn");
-  ZClosePanel = binder.Get<engine::Button>("ZClosePanel");
-  ZText_Name = binder.Get<engine::Text>("ZText_Name");
-  ZTypeText = binder.Get<engine::Text>("ZTypeText");
-  ZNeedText = binder.Get<engine::Text>("ZNeedText");
-  ZShuxingText = binder.Get<engine::Text>("ZShuxingText");
-  ZIcon = binder.Get<engine::Image>("ZIcon");
-  Stars = binder.Object("Stars");
-  StarsContents = binder.Object("StarsContents");
-  ZLockBtn = binder.Get<engine::Button>("ZLockBtn");
-  ZLockBtnClose = binder.Object("ZLockBtnClose");
-  YesBtn = binder.Get<engine::Button>("YesBtn");
-  YesBtnName = binder.Get<engine::Text>("YesBtnName");
-  NoBtn = binder.Get<engine::Button>("NoBtn");
+  BIND_CLOSE(binder, ZCloseBtn, ZClosePanel);
+  BIND(binder, ZText_Name, ZTypeText, ZNeedText, ZShuxingText, ZIcon, Stars, StarsContents, ZLockBtn, ZLockBtnClose);
+  BIND(binder, YesBtn, YesBtnName, NoBtn);
   dialog.Bind(binder, false);
-  ZSuitBg = binder.Get<engine::Button>("ZSuitBg");
-  ZSuitText = binder.Get<engine::Text>("ZSuitText");
-  Suit = binder.Object("Suit");
-  SuitText = binder.Get<engine::Text>("SuitText");
-  SuitCloseBg = binder.Get<engine::Button>("SuitCloseBg");
-  XiLianBtn = binder.Get<engine::Button>("XiLianBtn");
-  XiLian = binder.Object("XiLian");
-  XiLianCloseBg = binder.Get<engine::Button>("XiLianCloseBg");
+  BIND(binder, ZSuitBg, ZSuitText, Suit, SuitText, SuitCloseBg, XiLianBtn, XiLian, XiLianCloseBg);
   for (int k = 0; k < kStoneKinds; ++k) {
     HS[k] = binder.Get<engine::Button>("HS" + std::to_string(k));
     HSText[k] = binder.Get<engine::Text>("HS" + std::to_string(k) + "Text");
   }
-  XiLianClick = binder.Object("XiLianClick");
-  XiLianText = binder.Get<engine::Text>("XiLianText");
-  XiLianMessageText = binder.Get<engine::Text>("XiLianMessageText");
-  XiLianStartBtn = binder.Get<engine::Button>("XiLianStartBtn");
-  XiLianSaveBtn = binder.Get<engine::Button>("XiLianSaveBtn");
+  BIND(binder, XiLianClick, XiLianText, XiLianMessageText, XiLianStartBtn, XiLianSaveBtn);
   for (int k = 0; k < 4; ++k) {
     std::string n = std::to_string(k + 1);
     FumoBtn[k] = binder.Get<engine::Button>("FumoBtn" + n);
     FumoYes[k] = binder.Object("FumoYes" + n);
     FumoNo[k] = binder.Object("FumoNo" + n);
   }
-  Fumo = binder.Object("Fumo");
-  FumoText = binder.Get<engine::Text>("FumoText");
-  FumoMessageText = binder.Get<engine::Text>("FumoMessageText");
-  FumoStartBtn = binder.Get<engine::Button>("FumoStartBtn");
-  FumoCloseBg = binder.Get<engine::Button>("FumoCloseBg");
+  BIND(binder, Fumo, FumoText, FumoMessageText, FumoStartBtn, FumoCloseBg);
 }
 
 }  // namespace game

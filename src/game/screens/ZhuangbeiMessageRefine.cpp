@@ -13,12 +13,11 @@
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/ZhuangbeiList.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 std::string Str(std::string_view text) { return std::string(text); }
 

@@ -12,12 +12,11 @@
 #include "game/screens/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/services/AdSDKManager.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 int Point(int place) {
   const auto& z = Record().zhufu;
@@ -41,18 +40,13 @@ void ZhufuBtnPanel::AddRandomPoints(int points) {
   if (place < static_cast<int>(z.size())) z[place] = SatAdd(z[place], points);
 }
 
-void ZhufuBtnPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  (void)data;
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void ZhufuBtnPanel::Init() {
   D1->onClick.AddListener([this] { AdGain(); });
   D2->onClick.AddListener([this] { CoinGain(); });
   D3->onClick.AddListener([this] { GemGain(); });
 }
 
-void ZhufuBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  (void)data;
-  OpenDialog(kName);
+void ZhufuBtnPanel::Open() {
   UpdateMessage();
 }
 

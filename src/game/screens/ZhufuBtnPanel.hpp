@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
 class ZhufuBtnPanelData : public engine::PanelData {};
 
-class ZhufuBtnPanel : public DialogPanel {
+class ZhufuBtnPanel : public DialogScreen<ZhufuBtnPanel, ZhufuBtnPanelData> {
  public:
   static constexpr const char* kName = "ZhufuBtnPanel";
   static constexpr int kPlaces = 8;
@@ -35,8 +35,6 @@ class ZhufuBtnPanel : public DialogPanel {
   engine::Button* ZClosePanel = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
 
   void UpdateMessage();
   void AdGain();
@@ -44,6 +42,8 @@ class ZhufuBtnPanel : public DialogPanel {
   void GemGain();
 
  private:
+  void Init() override;
+  void Open() override;
   // Takes price from the currency and adds one point, or shows the refusal.
   void PaidGain(int32_t& currency, int64_t price, const char* refusal);
 };

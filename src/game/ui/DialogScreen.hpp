@@ -1,0 +1,64 @@
+// Base of a dialog screen with its own record class D: it adopts the record on init and on every
+// open, registers the dialog and pops it in on open, drops the record on clear, and wires the
+// close controls its layout binds with BIND_CLOSE. A screen keeps only its own steps (Init, Open).
+//   class AutoBtnPanel : public DialogScreen<AutoBtnPanel, AutoBtnPanelData> { ... };
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/PanelData.hpp"
+#include "game/screens/DialogPanel.hpp"
+#include "game/ui/Bind.hpp"
+
+// Binds the buttons as BIND does and makes each one close the screen.
+#define BIND_CLOSE(binder, ...) BindClose(binder, "", #__VA_ARGS__, __VA_ARGS__)
+#define BIND_CLOSE_IN(binder, group, ...) BindClose(binder, group, #__VA_ARGS__, __VA_ARGS__)
+
+namespace game {
+
+// The part of the base that does not depend on the record's class.
+class DialogScreenBase : public DialogPanel {
+ protected:
+  // Whether the close controls close the screen now; a screen refuses while it must not go.
+  virtual bool CanClose() const { return true; }
+  // The screen's own steps, run after the base's.
+  virtual void Init() {}
+  virtual void Open() {}
+
+  template <class... B>
+  void BindClose(engine::LayoutBinder& binder, std::string_view group, std::string_view names, B*&... buttons) {
+    bind::Named(binder, group, names, buttons...);
+    (closers_.push_back(buttons), ...);
+  }
+  void WireCloseControls();
+
+ private:
+  std::vector<engine::Button*> closers_;
+};
+
+template <class Self, class D = engine::PanelData>
+class DialogScreen : public DialogScreenBase {
+ public:
+  void OnInit(std::shared_ptr<engine::PanelData> data) override {
+    data_ = Adopt<D>(data);
+    WireCloseControls();
+    Init();
+  }
+  void OnOpen(std::shared_ptr<engine::PanelData> data) override {
+    OpenDialog(Self::kName);
+    data_ = Adopt<D>(data);
+    Open();
+  }
+  void OnClear() override { data_.reset(); }
+  // The record, a fresh one once it has been dropped.
+  std::shared_ptr<D> data() {
+    if (!data_) data_ = std::make_shared<D>();
+    return data_;
+  }
+
+ protected:
+  std::shared_ptr<D> data_;
+};
+
+}  // namespace game

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransformUtility.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PlayerGenerator.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/screens/TipMessage.hpp"
 
 using engine::Vector2;

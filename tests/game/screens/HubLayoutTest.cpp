@@ -12,7 +12,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"
 

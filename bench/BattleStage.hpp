@@ -13,6 +13,7 @@
 #include "engine/core/Log.hpp"
 #include "game/GameBoot.hpp"
 #include "game/battle/ObjectPool.hpp"
+#include "game/core/JsonFileSystem.hpp"
 #include "game/core/MainController.hpp"
 
 namespace bench {
@@ -39,7 +40,8 @@ class BattleStage {
   BattleStage(const std::string& folder, const std::function<void(game::MainData&)>& prepare)
       : dataDir_(std::filesystem::temp_directory_path() / folder) {
     engine::Log::SetConsole(false);
-    std::filesystem::remove_all(dataDir_);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
     engine::AppOptions options;
     options.headless = true;
     options.seed = 7;
@@ -51,9 +53,12 @@ class BattleStage {
     host_->Click("StartPanel/StartBtn");
     host_->Step(1);
   }
+  // The quit's save lands before the folder goes.
   ~BattleStage() {
     host_.reset();
-    std::filesystem::remove_all(dataDir_);
+    game::JsonFileSystem::WaitForSaves();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
   }
 
   const std::string& error() const { return error_; }

@@ -37,7 +37,8 @@ void DungeonRunFrame(benchmark::State& state) {
   for (auto _ : state) stage.MeasuredFrame(state);
   stage.Report(state);
 }
-BENCHMARK(DungeonRunFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+// 15 s of the run once it is full, so the measured frames stay at its densest.
+BENCHMARK(DungeonRunFrame)->UseManualTime()->Iterations(60 * 15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -71,7 +71,7 @@ void BM_SaveFullBag(benchmark::State& state) {
     auto t2 = Clock::now();
     game::JsonFileSystem::WaitForSaves();
     auto t3 = Clock::now();
-    game::JsonFileSystem::WriteScrambled("mainData", scrambled);
+    game::JsonFileSystem::WriteScrambled(engine::Files::PathOf("mainData"), scrambled);
     auto t4 = Clock::now();
     engine::Files::WriteAllText("raw", scrambled);
     auto t5 = Clock::now();

@@ -114,8 +114,7 @@ class GiftCodeServiceTest : public test::ScriptedGameTest {
  protected:
   // A saved game above level 24, past its starter weapon.
   void SetUp() override {
-    Prepare("idle-giftcode", {{"clockUrl", "http://127.0.0.1:9/"},
-                              {"giftCodeUrl", service_.Url()},
+    Prepare("idle-giftcode", {{"giftCodeUrl", service_.Url()},
                               {"giftCodeNonce", kNonce},
                               {"storeClientId", kClient},
                               {"giftCodeActivityIds", {"act-1", "act-2", "act-3", "act-4"}}});

@@ -36,7 +36,7 @@ class ProgressionTest : public ::testing::Test {
     ASSERT_TRUE(run_.Place(d));
   }
 
-  test::SavedGameRun run_{"idle-progression", R"({"clockUrl": "http://127.0.0.1:9/"})"};
+  test::SavedGameRun run_{"idle-progression"};
 };
 
 TEST_F(ProgressionTest, TalentPotionBlessingPetAndHandbookOnASavedGame) {

@@ -13,6 +13,7 @@
 #include "game/core/MainController.hpp"
 #include "game/core/MainData.hpp"
 #include "support/GameHarness.hpp"
+#include "support/RefusedClock.hpp"
 #include "support/RunExecutable.hpp"
 #include "support/TestFiles.hpp"
 
@@ -25,9 +26,7 @@ constexpr int kFloor = 40;
 // Writes a level-30 hero on floor 40 with a strong worn sword and two
 // coin-dungeon entries left.
 void WriteMidGameSave(const fs::path& dataDir) {
-  test::GameHarness::Options o;
-  o.settings = {{"clockUrl", "http://127.0.0.1:9/"}};
-  test::GameHarness game(o);
+  test::GameHarness game;
   game.Step(0.1);
   game::MainData& d = *game::MainController::Instance->mainData;
   d.guideType = 1;
@@ -67,7 +66,7 @@ TEST(RunsTest, CoinDungeonTowerAndRealmFromAMidGameSave) {
   const fs::path dir = test::MakeTempFolder("idle-runs");
   ASSERT_FALSE(dir.empty());
   ASSERT_NO_FATAL_FAILURE(WriteMidGameSave(dir / "data"));
-  std::ofstream(dir / "settings.json") << R"({"clockUrl": "http://127.0.0.1:9/"})";
+  std::ofstream(dir / "settings.json") << test::PinClock(nlohmann::json::object()).dump();
   // The climb runs on the hub while the coin dungeon is fought.
   std::ofstream(dir / "script.txt") << R"(wait 1
 click StartPanel/StartBtn

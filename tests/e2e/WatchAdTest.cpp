@@ -32,7 +32,7 @@ class WatchAdTest : public ::testing::Test {
   std::vector<std::string> Play(const std::string& script) { return run_.Play(script, 5); }
   game::MainData Saved() { return run_.Saved(); }
 
-  test::SavedGameRun run_{"idle-ads", R"({"clockUrl": "http://127.0.0.1:9/"})"};
+  test::SavedGameRun run_{"idle-ads"};
 };
 
 TEST_F(WatchAdTest, VideosMoveTheFloorAndResetTheAttributesAndASkippedOnePaysNothing) {

@@ -6,6 +6,8 @@
 
 #include "engine/app/ScenePath.hpp"
 #include "game/GameBoot.hpp"
+#include "game/core/JsonFileSystem.hpp"
+#include "support/RefusedClock.hpp"
 #include "support/TestFiles.hpp"
 
 namespace fs = std::filesystem;
@@ -39,7 +41,7 @@ GameHarness::~GameHarness() {
 void GameHarness::Boot() {
   // The settings file is always written so the user's own overrides never reach a test.
   fs::path settings = root_ / "settings.json";
-  std::ofstream(settings) << options_.settings.dump(2);
+  std::ofstream(settings) << PinClock(options_.settings).dump(2);
   engine::AppOptions o;
   o.headless = true;
   o.dataDir = dataDir_;
@@ -53,8 +55,10 @@ void GameHarness::Boot() {
   if (!host_->Start(options_.boot, error)) ADD_FAILURE() << "game did not start: " << error;
 }
 
+// The saves of this run land in its own folder before the next test's folder is chosen.
 void GameHarness::Shutdown() {
   host_.reset();
+  game::JsonFileSystem::WaitForSaves();
   engine::Clock::SetFixedUtc(std::nullopt);
   engine::Clock::SetUtcOffsetSeconds(std::nullopt);
 }

@@ -23,20 +23,21 @@ class GameHarness {
  public:
   struct Options {
     uint64_t seed = 12345;
-    // Settings that override config/settings.json key by key (e.g. clockUrl of a loopback server).
+    // Settings that override config/settings.json key by key (e.g. clockUrl of a loopback server);
+    // without a clockUrl the clock page is a refused loopback port, so no test reaches outside.
     nlohmann::json settings = nlohmann::json::object();
     // The boot function; the real game by default. Tests of the engine alone pass their own.
     std::function<void()> boot;
-    // The wall clock the game sees (UTC) and the device's time zone; the system's when not set.
-    std::optional<engine::DateTime> fixedUtc;
-    std::optional<int> utcOffsetSeconds;
+    // The wall clock the game sees (UTC) and the device's time zone; fixed unless a test unsets them.
+    std::optional<engine::DateTime> fixedUtc = engine::DateTime{2026, 12, 26, 2, 0, 0};
+    std::optional<int> utcOffsetSeconds = 0;
     // Runs before the boot (e.g. to place a save file or fix the clock).
     std::function<void(const std::filesystem::path& dataDir)> beforeBoot;
   };
 
   GameHarness();
   explicit GameHarness(Options options);
-  // Shuts the game down and removes the data folder.
+  // Shuts the game down, waits for the saves it handed over and removes the data folder.
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;

@@ -8,6 +8,7 @@
 #include "engine/io/Files.hpp"
 #include "engine/io/Settings.hpp"
 #include "game/core/JsonFileSystem.hpp"
+#include "support/RefusedClock.hpp"
 #include "support/RunExecutable.hpp"
 #include "support/TestFiles.hpp"
 
@@ -15,7 +16,7 @@ namespace test {
 
 SavedGameRun::SavedGameRun(const std::string& folderPrefix, const std::string& settingsJson)
     : dir_(MakeTempFolder(folderPrefix)) {
-  if (ok()) std::ofstream(dir_ / "settings.json") << settingsJson;
+  if (ok()) std::ofstream(dir_ / "settings.json") << PinClock(nlohmann::json::parse(settingsJson)).dump();
 }
 
 SavedGameRun::~SavedGameRun() {

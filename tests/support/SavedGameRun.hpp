@@ -11,8 +11,9 @@ namespace test {
 
 class SavedGameRun {
  public:
-  // settingsJson overrides config/settings.json for the game and for reading its save.
-  SavedGameRun(const std::string& folderPrefix, const std::string& settingsJson);
+  // settingsJson overrides config/settings.json for the game and for reading its save; without a
+  // clockUrl the clock page is a refused loopback port.
+  explicit SavedGameRun(const std::string& folderPrefix, const std::string& settingsJson = "{}");
   ~SavedGameRun();
   SavedGameRun(const SavedGameRun&) = delete;
   SavedGameRun& operator=(const SavedGameRun&) = delete;

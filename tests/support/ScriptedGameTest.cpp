@@ -6,6 +6,7 @@
 #include "engine/io/Files.hpp"
 #include "engine/io/Settings.hpp"
 #include "game/core/JsonFileSystem.hpp"
+#include "support/RefusedClock.hpp"
 #include "support/RunExecutable.hpp"
 #include "support/TestFiles.hpp"
 
@@ -16,7 +17,7 @@ namespace test {
 void ScriptedGameTest::Prepare(const char* folderPrefix, nlohmann::json settings) {
   dir_ = MakeTempFolder(folderPrefix);
   ASSERT_FALSE(dir_.empty());
-  std::ofstream(dir_ / "settings.json") << settings.dump();
+  std::ofstream(dir_ / "settings.json") << PinClock(std::move(settings)).dump();
 }
 
 void ScriptedGameTest::TearDown() {

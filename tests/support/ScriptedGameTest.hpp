@@ -15,8 +15,9 @@ namespace test {
 
 class ScriptedGameTest : public ::testing::Test {
  protected:
-  // Settings that override config/settings.json for every run (the clock page on a refused port).
-  void Prepare(const char* folderPrefix, nlohmann::json settings = {{"clockUrl", "http://127.0.0.1:9/"}});
+  // Settings that override config/settings.json for every run; without a clockUrl the clock page is
+  // a refused loopback port.
+  void Prepare(const char* folderPrefix, nlohmann::json settings = nlohmann::json::object());
   void TearDown() override;
 
   // Runs the game headless with the script on the folder's data; returns its exit status.

@@ -270,7 +270,8 @@ int AppHost::Main(int argc, char** argv, const BootFn& boot, QuitFn quit) {
     std::cerr << "idle-dungeon: " << error << "\n";
     return 2;
   }
-  if (options.headless) Log::SetConsole(false);
+  if (options.headless && !options.verbose) Log::SetConsole(false);
+  Log::SetVerbose(options.verbose);
   AppHost host(options);
   if (!host.Start(boot, error)) {
     std::cerr << "idle-dungeon: " << error << "\n";

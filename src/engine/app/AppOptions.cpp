@@ -57,6 +57,10 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
       out.help = true;
       continue;
     }
+    if (a == "--verbose") {
+      out.verbose = true;
+      continue;
+    }
     auto it = ValueOptions().find(a);
     if (it == ValueOptions().end()) {
       error = "unknown option '" + a + "'";
@@ -84,6 +88,7 @@ std::string AppOptions::Usage() {
          "  --seconds N       stop after N seconds of game time\n"
          "  --script FILE     drive the game: wait S, click PATH, tap X Y, type PATH TEXT,\n"
          "                    print PATH, shot FILE.png, quit (one command a line)\n"
+         "  --verbose         every log line on the console, not only warnings and errors\n"
          "  --help            this text\n";
 }
 

@@ -16,6 +16,7 @@ struct AppOptions {
   std::optional<double> seconds;  // game seconds to run; none: until quit or the window closes
   std::filesystem::path script;
   bool help = false;
+  bool verbose = false;  // every log line on the console, not only warnings and errors
 
   // Parses the arguments after the program name. False with the reason in error for an unknown
   // option, a missing value or a value that is not what the option takes.

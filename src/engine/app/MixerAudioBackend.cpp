@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Log.hpp"
@@ -11,6 +15,26 @@ namespace engine {
 namespace {
 constexpr int kMusicChannel = 0;  // reserved: effects never take it
 constexpr int kChannels = 16;
+
+// The ALSA library prints its own lines to standard error while SDL looks for a device (on a
+// machine without sound card, a dozen of them); they go to the debug log instead.
+void AlsaLine(const char* file, int line, const char* function, int err, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Log::Debug("ALSA {}:{} {}: {} ({})", file ? file : "?", line, function ? function : "?", text, err);
+}
+
+// SDL loads the ALSA library itself when audio starts; loading it first (when it is installed at
+// all) lets its error handler be set, with no link-time dependency on it.
+void QuietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(AlsaLine);
+}
 }  // namespace
 
 MixerAudioBackend::~MixerAudioBackend() {
@@ -22,6 +46,7 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 bool MixerAudioBackend::Open(std::string& error) {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;

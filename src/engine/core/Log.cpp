@@ -16,6 +16,7 @@ struct LogState {
   std::deque<std::string> tail;
   std::shared_ptr<spdlog::logger> console = spdlog::stderr_color_mt("idle-dungeon");
   bool consoleOn = true;
+  int consoleLevel = 1;  // the lowest level the console shows: warnings
 };
 
 // Never destroyed: a background thread may still log while the program's statics are torn down.
@@ -31,7 +32,7 @@ void Log::Write(int level, const std::string& text) {
   std::lock_guard lock(s.mutex);
   s.tail.push_back(text);
   if (s.tail.size() > kTailLines) s.tail.pop_front();
-  if (!s.consoleOn) return;
+  if (!s.consoleOn || level < s.consoleLevel) return;
   if (level < 0) s.console->debug(text);
   else if (level == 0) s.console->info(text);
   else if (level == 1) s.console->warn(text);
@@ -60,6 +61,13 @@ void Log::SetConsole(bool on) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   s.consoleOn = on;
+}
+
+void Log::SetVerbose(bool on) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  s.consoleLevel = on ? -1 : 1;
+  s.console->set_level(on ? spdlog::level::debug : spdlog::level::info);
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 class Log {
  public:
-  // Routine events: kept in the tail, on the console only at debug level.
+  // Every line is kept in the tail; the console shows warnings and errors, all lines when verbose.
   template <class... A> static void Debug(fmt::format_string<A...> f, A&&... a) { Write(-1, fmt::format(f, std::forward<A>(a)...)); }
   template <class... A> static void Info(fmt::format_string<A...> f, A&&... a) { Write(0, fmt::format(f, std::forward<A>(a)...)); }
   template <class... A> static void Warn(fmt::format_string<A...> f, A&&... a) { Write(1, fmt::format(f, std::forward<A>(a)...)); }
@@ -20,6 +20,8 @@ class Log {
   static void Clear();
   // Console output on or off (tests and the headless driver keep it quiet).
   static void SetConsole(bool on);
+  // Debug and info lines on the console too (`--verbose`).
+  static void SetVerbose(bool on);
 
  private:
   static void Write(int level, const std::string& text);

@@ -47,8 +47,8 @@ bool WriteAndSync(const fs::path& path, std::string_view text) {
   return ::close(fd) == 0 && ok;
 }
 
-void SyncFolder() {
-  if (int dfd = ::open(Dir().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+void SyncFolder(const fs::path& dir) {
+  if (int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
@@ -68,22 +68,22 @@ const fs::path& Files::DataDir() {
   return Dir();
 }
 
-fs::path Files::PathOf(std::string_view name) {
+fs::path Files::PathOf(std::string_view name, const fs::path& dir) {
   if (!PlainName(name)) {
     Log::Error("refused file name '{}'", name);
     return {};
   }
-  return DataDir() / std::string(name);
+  return dir / std::string(name);
 }
 
-bool Files::Exists(std::string_view name) {
-  auto p = PathOf(name);
+bool Files::Exists(std::string_view name, const fs::path& dir) {
+  auto p = PathOf(name, dir);
   std::error_code ec;
   return !p.empty() && fs::is_regular_file(p, ec);
 }
 
-std::optional<std::string> Files::ReadAllText(std::string_view name) {
-  auto p = PathOf(name);
+std::optional<std::string> Files::ReadAllText(std::string_view name, const fs::path& dir) {
+  auto p = PathOf(name, dir);
   if (p.empty()) return std::nullopt;
   std::ifstream in(p, std::ios::binary);
   if (!in) {
@@ -99,8 +99,8 @@ std::optional<std::string> Files::ReadAllText(std::string_view name) {
   return s.str();
 }
 
-bool Files::WriteAllText(std::string_view name, std::string_view text) {
-  auto p = PathOf(name);
+bool Files::WriteAllText(std::string_view name, std::string_view text, const fs::path& dir) {
+  auto p = PathOf(name, dir);
   if (p.empty()) return false;
   fs::path tmp = p;
   tmp += ".tmp";
@@ -117,18 +117,18 @@ bool Files::WriteAllText(std::string_view name, std::string_view text) {
     fs::remove(tmp, ec);
     return false;
   }
-  SyncFolder();  // makes the rename itself durable
+  SyncFolder(dir);  // makes the rename itself durable
   return true;
 }
 
-bool Files::Delete(std::string_view name) {
-  auto p = PathOf(name);
+bool Files::Delete(std::string_view name, const fs::path& dir) {
+  auto p = PathOf(name, dir);
   std::error_code ec;
   return !p.empty() && fs::remove(p, ec);
 }
 
-bool Files::Rename(std::string_view from, std::string_view to) {
-  auto a = PathOf(from), b = PathOf(to);
+bool Files::Rename(std::string_view from, std::string_view to, const fs::path& dir) {
+  auto a = PathOf(from, dir), b = PathOf(to, dir);
   if (a.empty() || b.empty()) return false;
   std::error_code ec;
   fs::rename(a, b, ec);
@@ -136,13 +136,13 @@ bool Files::Rename(std::string_view from, std::string_view to) {
   return !ec;
 }
 
-bool Files::Copy(std::string_view from, std::string_view to) {
-  auto text = ReadAllText(from);
-  return text && WriteAllText(to, *text);
+bool Files::Copy(std::string_view from, std::string_view to, const fs::path& dir) {
+  auto text = ReadAllText(from, dir);
+  return text && WriteAllText(to, *text, dir);
 }
 
-bool Files::LinkOver(std::string_view from, std::string_view to) {
-  auto a = PathOf(from), b = PathOf(to);
+bool Files::LinkOver(std::string_view from, std::string_view to, const fs::path& dir) {
+  auto a = PathOf(from, dir), b = PathOf(to, dir);
   if (a.empty() || b.empty()) return false;
   fs::path tmp = b;
   tmp += ".tmp";
@@ -158,8 +158,8 @@ bool Files::LinkOver(std::string_view from, std::string_view to) {
   return true;
 }
 
-std::optional<FileStamp> Files::Stamp(std::string_view name) {
-  auto p = PathOf(name);
+std::optional<FileStamp> Files::Stamp(std::string_view name, const fs::path& dir) {
+  auto p = PathOf(name, dir);
   struct stat st {};
   if (p.empty() || ::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return FileStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),

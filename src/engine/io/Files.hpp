@@ -20,22 +20,24 @@ class Files {
   // Chooses (and creates) the data folder; until then it is $XDG_DATA_HOME/idle-dungeon.
   static void SetDataDir(const std::filesystem::path& dir);
   static const std::filesystem::path& DataDir();
-  // A plain name inside the data folder; names with a path separator or ".." are refused (empty path).
-  static std::filesystem::path PathOf(std::string_view name);
-  static bool Exists(std::string_view name);
+  // Every operation below works in the data folder, or in `dir` when a caller fixed its folder
+  // earlier (a background write keeps the folder its save was handed over for).
+  // A plain name inside the folder; names with a path separator or ".." are refused (empty path).
+  static std::filesystem::path PathOf(std::string_view name, const std::filesystem::path& dir = DataDir());
+  static bool Exists(std::string_view name, const std::filesystem::path& dir = DataDir());
   // The whole file, or nothing (logged) when it cannot be read.
-  static std::optional<std::string> ReadAllText(std::string_view name);
+  static std::optional<std::string> ReadAllText(std::string_view name, const std::filesystem::path& dir = DataDir());
   // Writes a temporary file in the same folder, flushes it and renames it over the target,
   // so a crash leaves either the old file or the new one, never a torn one.
-  static bool WriteAllText(std::string_view name, std::string_view text);
-  static bool Delete(std::string_view name);
-  static bool Rename(std::string_view from, std::string_view to);
-  static bool Copy(std::string_view from, std::string_view to);
+  static bool WriteAllText(std::string_view name, std::string_view text, const std::filesystem::path& dir = DataDir());
+  static bool Delete(std::string_view name, const std::filesystem::path& dir = DataDir());
+  static bool Rename(std::string_view from, std::string_view to, const std::filesystem::path& dir = DataDir());
+  static bool Copy(std::string_view from, std::string_view to, const std::filesystem::path& dir = DataDir());
   // Makes `to` a second name of the file `from` (a hard link that atomically replaces `to`), so a
   // file can be kept under another name without reading or copying it. False (logged) on failure.
-  static bool LinkOver(std::string_view from, std::string_view to);
+  static bool LinkOver(std::string_view from, std::string_view to, const std::filesystem::path& dir = DataDir());
   // Nothing when there is no such file.
-  static std::optional<FileStamp> Stamp(std::string_view name);
+  static std::optional<FileStamp> Stamp(std::string_view name, const std::filesystem::path& dir = DataDir());
 };
 
 }  // namespace engine

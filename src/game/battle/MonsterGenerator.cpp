@@ -32,7 +32,7 @@ void MonsterGenerator::OnDestroy() {
 
 void MonsterGenerator::Begin(float min, float max, int mapNumber) {
   mNumber = mapNumber;
-  engine::Log::Info("进入MonsterGenerator:{}", mapNumber);
+  engine::Log::Debug("进入MonsterGenerator:{}", mapNumber);
   actionTime = 0;
   const char* music = mapNumber == -1                                      ? "resources://Music/m3"
                       : (mapNumber >= 10 && mapNumber <= 12)               ? "resources://Music/m2"

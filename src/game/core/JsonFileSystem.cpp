@@ -15,12 +15,24 @@
 namespace game {
 namespace {
 
+namespace fs = std::filesystem;
 using engine::Files;
 using engine::Log;
 
+// A file with its folder fixed: a save handed over for one data folder lands there, even when the
+// data folder changes before the writer gets to it.
+struct SaveFile {
+  fs::path dir;
+  std::string name;
+  fs::path Path() const { return Files::PathOf(name, dir); }
+  SaveFile Named(std::string other) const { return {dir, std::move(other)}; }
+};
+
+SaveFile InDataDir(std::string_view fileName) { return {Files::DataDir(), std::string(fileName)}; }
+
 std::string PathText(std::string_view fileName) { return Files::PathOf(fileName).string(); }
 
-std::string BackupName(std::string_view fileName) { return std::string(fileName) + ".bak"; }
+SaveFile Backup(const SaveFile& file) { return file.Named(file.name + ".bak"); }
 
 // The record in a scrambled text, or the reason it cannot be read.
 std::optional<MainData> Parse(std::string_view scrambled, std::string& reason) {
@@ -41,32 +53,34 @@ std::optional<MainData> Parse(std::string_view scrambled, std::string& reason) {
 // needs no second reading before it becomes the backup.
 class KnownFiles {
  public:
-  void Remember(std::string_view name) {
-    auto stamp = Files::Stamp(name);
+  void Remember(const SaveFile& file) {
+    auto stamp = Files::Stamp(file.name, file.dir);
     std::lock_guard lock(mutex_);
-    if (stamp) known_[std::string(name)] = *stamp;
-    else known_.erase(std::string(name));
+    if (stamp) known_[file.Path()] = *stamp;
+    else known_.erase(file.Path());
   }
-  void Forget(std::string_view name) {
+  void Forget(const SaveFile& file) {
     std::lock_guard lock(mutex_);
-    known_.erase(std::string(name));
+    known_.erase(file.Path());
   }
-  bool Unchanged(std::string_view name, const engine::FileStamp& stamp) {
+  bool Unchanged(const SaveFile& file, const engine::FileStamp& stamp) {
     std::lock_guard lock(mutex_);
-    auto it = known_.find(std::string(name));
+    auto it = known_.find(file.Path());
     return it != known_.end() && it->second == stamp;
   }
 
  private:
   std::mutex mutex_;
-  std::map<std::string, engine::FileStamp, std::less<>> known_;
+  std::map<fs::path, engine::FileStamp> known_;
 };
 
 // The writer with what it knows of the files, in one object: the writer, declared last, is destroyed
 // first, so the writes it still finishes at exit find the stamps alive.
 struct SaveWriter {
   KnownFiles known;
-  engine::BackgroundWriter writer{JsonFileSystem::WriteScrambled};
+  engine::BackgroundWriter writer{[](const std::string& path, const std::string& scrambled) {
+    return JsonFileSystem::WriteScrambled(path, scrambled);
+  }};
 };
 
 SaveWriter& Saves() {
@@ -77,43 +91,44 @@ SaveWriter& Saves() {
 KnownFiles& Known() { return Saves().known; }
 
 // Moves an unreadable file to "<name>.damaged-<unix time>" (with a counter if that name is taken).
-bool MoveAside(std::string_view fileName) {
+bool MoveAside(const SaveFile& file) {
   auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch()).count();
-  std::string target = std::string(fileName) + ".damaged-" + std::to_string(seconds);
-  for (int n = 1; Files::Exists(target); ++n)
-    target = std::string(fileName) + ".damaged-" + std::to_string(seconds) + "-" + std::to_string(n);
-  if (!Files::Rename(fileName, target)) {
-    Log::Error("save file {} damaged and cannot be moved aside; it is left untouched", PathText(fileName));
+  std::string stem = file.name + ".damaged-" + std::to_string(seconds);
+  SaveFile target = file.Named(stem);
+  for (int n = 1; Files::Exists(target.name, target.dir); ++n) target = file.Named(stem + "-" + std::to_string(n));
+  if (!Files::Rename(file.name, target.name, file.dir)) {
+    Log::Error("save file {} damaged and cannot be moved aside; it is left untouched", file.Path().string());
     return false;
   }
-  Known().Forget(fileName);
-  Log::Warn("save file {} damaged, moved to {}", PathText(fileName), PathText(target));
+  Known().Forget(file);
+  Log::Warn("save file {} damaged, moved to {}", file.Path().string(), target.Path().string());
   return true;
 }
 
 // Before a save replaces the file: a readable one becomes the backup, an unreadable one is moved aside.
 // A file this run wrote itself is linked as the backup without reading it; any other is read and checked.
-bool KeepPrevious(std::string_view fileName) {
-  auto stamp = Files::Stamp(fileName);
+bool KeepPrevious(const SaveFile& file) {
+  auto stamp = Files::Stamp(file.name, file.dir);
   if (!stamp) return true;
-  if (Known().Unchanged(fileName, *stamp)) {
-    if (!Files::LinkOver(fileName, BackupName(fileName)))
-      Log::Warn("could not keep the backup {}", PathText(BackupName(fileName)));
+  SaveFile backup = Backup(file);
+  if (Known().Unchanged(file, *stamp)) {
+    if (!Files::LinkOver(file.name, backup.name, file.dir))
+      Log::Warn("could not keep the backup {}", backup.Path().string());
     return true;
   }
-  auto previous = Files::ReadAllText(fileName);
+  auto previous = Files::ReadAllText(file.name, file.dir);
   std::string reason;
   if (previous && Parse(*previous, reason)) {
-    if (!Files::WriteAllText(BackupName(fileName), *previous))
-      Log::Warn("could not keep the backup {}", PathText(BackupName(fileName)));
+    if (!Files::WriteAllText(backup.name, *previous, file.dir))
+      Log::Warn("could not keep the backup {}", backup.Path().string());
     return true;
   }
-  return MoveAside(fileName);
+  return MoveAside(file);
 }
 
-void SaveFailed(std::string_view fileName, std::string_view reason) {
-  Log::Error("failed to save data to {}. \n {}", PathText(fileName), reason);
+void SaveFailed(const fs::path& path, std::string_view reason) {
+  Log::Error("failed to save data to {}. \n {}", path.string(), reason);
 }
 
 engine::BackgroundWriter& Writer() { return Saves().writer; }
@@ -127,12 +142,14 @@ bool JsonFileSystem::ExistsJson(std::string_view fileName) { return Files::Exist
 bool JsonFileSystem::SaveByJson(const MainData& data, std::string_view fileName) {
   if (!SaveInBackground(data, fileName)) return false;
   WaitForSaves();
-  return Writer().LastWriteOk(std::string(fileName));
+  return Writer().LastWriteOk(Files::PathOf(fileName).string());
 }
 
+// The whole path is taken here, on the main thread: the writer never looks at the data folder.
 bool JsonFileSystem::SaveInBackground(const MainData& data, std::string_view fileName) {
-  auto scrambled = ScrambledText(data, fileName);
-  if (scrambled) Writer().Submit(std::string(fileName), std::move(*scrambled));
+  auto path = Files::PathOf(fileName);
+  auto scrambled = path.empty() ? std::nullopt : ScrambledText(data, fileName);
+  if (scrambled) Writer().Submit(path.string(), std::move(*scrambled));
   return scrambled.has_value();
 }
 
@@ -140,22 +157,23 @@ std::optional<std::string> JsonFileSystem::ScrambledText(const MainData& data, s
   // Invalid UTF-8 in a text field is replaced rather than failing every save from then on.
   auto text = ToJson(data).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   auto scrambled = EncryptionSystem::StrEncryption(text, key());
-  if (!scrambled) SaveFailed(fileName, "the save key is not 8 ASCII letters");
+  if (!scrambled) SaveFailed(Files::PathOf(fileName), "the save key is not 8 ASCII letters");
   return scrambled;
 }
 
 // A failure is logged; the next save tries again.
-bool JsonFileSystem::WriteScrambled(const std::string& fileName, const std::string& scrambled) {
-  if (!KeepPrevious(fileName)) {
-    SaveFailed(fileName, "the previous file is damaged and could not be moved aside");
+bool JsonFileSystem::WriteScrambled(const fs::path& file, const std::string& scrambled) {
+  SaveFile save{file.parent_path(), file.filename().string()};
+  if (!KeepPrevious(save)) {
+    SaveFailed(file, "the previous file is damaged and could not be moved aside");
     return false;
   }
-  if (!Files::WriteAllText(fileName, scrambled)) {
-    SaveFailed(fileName, "the file could not be written");
+  if (!Files::WriteAllText(save.name, scrambled, save.dir)) {
+    SaveFailed(file, "the file could not be written");
     return false;
   }
-  Known().Remember(fileName);
-  Log::Debug("successfully saved data to {}.", PathText(fileName));
+  Known().Remember(save);
+  Log::Debug("successfully saved data to {}.", file.string());
   return true;
 }
 
@@ -183,15 +201,16 @@ std::optional<MainData> JsonFileSystem::LoadOrRecover(std::string_view fileName)
     return std::nullopt;
   }
   if (!Files::Exists(fileName)) return std::nullopt;
+  SaveFile file = InDataDir(fileName);
   if (auto data = LoadFromJson(fileName)) {
-    Known().Remember(fileName);
+    Known().Remember(file);
     return data;
   }
-  if (!MoveAside(fileName)) return std::nullopt;
-  std::string backup = BackupName(fileName);
-  if (!Files::Exists(backup)) return std::nullopt;
-  if (auto data = LoadFromJson(backup)) {
-    Log::Warn("save restored from the backup {}", PathText(backup));
+  if (!MoveAside(file)) return std::nullopt;
+  SaveFile backup = Backup(file);
+  if (!Files::Exists(backup.name)) return std::nullopt;
+  if (auto data = LoadFromJson(backup.name)) {
+    Log::Warn("save restored from the backup {}", backup.Path().string());
     return data;
   }
   MoveAside(backup);

@@ -1,5 +1,6 @@
 // The scrambled save file in the data folder: test, write, read, delete, and recovery from a damaged file.
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,17 +22,18 @@ class JsonFileSystem {
   // (and nothing is written if it cannot be moved). Logs the outcome; false when nothing was written.
   static bool SaveByJson(const MainData& data, std::string_view fileName);
 
-  // The same save without waiting: builds the scrambled text here and hands it to the one background
-  // writer, which writes the newest text it holds. False (logged) only when no text could be built;
+  // The same save without waiting: builds the scrambled text here and hands it, with the file's whole
+  // path in today's data folder, to the one background writer, which writes the newest text it holds. False (logged) only when no text could be built;
   // a failed write is logged by the writer and the next save tries again.
   static bool SaveInBackground(const MainData& data, std::string_view fileName);
   // Waits until every save handed over so far has reached the disk (or failed).
   static void WaitForSaves();
 
   // The two halves of a save. The main thread's: the record as scrambled compact JSON (nothing, logged,
-  // when the key is invalid). The writer's: keep the previous file, then put the text durably in place.
+  // when the key is invalid). The writer's: keep the previous file, then put the text durably in place
+  // at `file`, the whole path fixed when the save was handed over.
   static std::optional<std::string> ScrambledText(const MainData& data, std::string_view fileName);
-  static bool WriteScrambled(const std::string& fileName, const std::string& scrambled);
+  static bool WriteScrambled(const std::filesystem::path& file, const std::string& scrambled);
 
   // The record in the file, made whole, once the saves handed over before have landed; nothing (logged) when it cannot be read, unscrambled or parsed.
   static std::optional<MainData> LoadFromJson(std::string_view fileName);

@@ -72,14 +72,14 @@ void PlatformSDKManager::AntiaddictionStartup(const std::string& id) {
 }
 
 void PlatformSDKManager::OnAntiAddictionResult(int code, const std::string& message) {
-  engine::Log::Info("code: {} error Message: {}", code, message);
+  engine::Log::Debug("code: {} error Message: {}", code, message);
   if (code == store::StoreSdk::kRealNameStopped) {
     RestartLater();
     return;
   }
   int age = store::StoreSdk::kUnknownAge;
   Protected("age range read", [&] { age = sdk_->CurrentAgeRange(); });
-  engine::Log::Info("###age:{}", age);
+  engine::Log::Debug("###age:{}", age);
   if (age == store::StoreSdk::kUnknownAge) {
     RestartLater();
     return;

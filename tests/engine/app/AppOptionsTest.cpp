@@ -9,7 +9,7 @@ TEST(AppOptions, ParsesEveryOption) {
   AppOptions o;
   std::string error;
   ASSERT_TRUE(AppOptions::Parse({"--data-dir", "/tmp/d", "--settings", "s.json", "--seed", "42", "--headless",
-                                 "--seconds", "2.5", "--script", "run.txt"},
+                                 "--seconds", "2.5", "--script", "run.txt", "--verbose"},
                                 o, error))
       << error;
   EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -18,6 +18,7 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.seconds, 2.5);
   EXPECT_EQ(o.script, "run.txt");
+  EXPECT_TRUE(o.verbose);
   EXPECT_FALSE(o.help);
 }
 
@@ -28,6 +29,7 @@ TEST(AppOptions, DefaultsWhenAbsent) {
   EXPECT_FALSE(o.headless);
   EXPECT_FALSE(o.seed);
   EXPECT_FALSE(o.seconds);
+  EXPECT_FALSE(o.verbose);
   EXPECT_TRUE(o.dataDir.empty());
 }
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UI.hpp"
-#include "ShotPixel.hpp"
+#include "support/ShotPixel.hpp"
 
 namespace engine {
 namespace {

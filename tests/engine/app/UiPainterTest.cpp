@@ -9,7 +9,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UI.hpp"
-#include "ShotPixel.hpp"
+#include "support/ShotPixel.hpp"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "LoopbackServer.hpp"
+#include "support/LoopbackServer.hpp"
 #include "engine/app/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/io/Http.hpp"

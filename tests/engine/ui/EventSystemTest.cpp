@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "UiFixture.hpp"
+#include "support/UiFixture.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"

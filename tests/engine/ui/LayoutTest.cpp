@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "UiFixture.hpp"
+#include "support/UiFixture.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.hpp"
+#include "support/UiFixture.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/LayoutBinder.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiFixture.hpp"
+#include "support/UiFixture.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"

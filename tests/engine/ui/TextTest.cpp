@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.hpp"
+#include "support/UiFixture.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/RichText.hpp"
 #include "engine/ui/Text.hpp"

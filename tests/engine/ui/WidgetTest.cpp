@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "UiFixture.hpp"
+#include "support/UiFixture.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"

@@ -18,7 +18,7 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/screens/TipMessage.hpp"
 
 using engine::Vector2;

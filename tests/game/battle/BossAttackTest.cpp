@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "BattleFixture.hpp"
+#include "support/BattleFixture.hpp"
 #include "game/battle/HitPanel.hpp"
 #include "game/battle/Monster.hpp"
 

@@ -1,4 +1,4 @@
-#include "BattleFixture.hpp"
+#include "support/BattleFixture.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/battle/Monster.hpp"
 #include "game/content/HeroTemplates.hpp"

@@ -1,4 +1,4 @@
-#include "BattleFixture.hpp"
+#include "support/BattleFixture.hpp"
 #include "engine/core/Random.hpp"
 #include "game/battle/HitPanel.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "game/battle/LevelPanel.hpp"
-#include "game/services/AdServiceFixture.hpp"
+#include "support/AdServiceFixture.hpp"
 
 namespace {
 

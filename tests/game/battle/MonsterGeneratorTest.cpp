@@ -1,6 +1,6 @@
 #include <string>
 
-#include "BattleFixture.hpp"
+#include "support/BattleFixture.hpp"
 
 namespace battle_test {
 namespace {

@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "BattleFixture.hpp"
+#include "support/BattleFixture.hpp"
 #include "engine/core/Random.hpp"
 #include "game/battle/EffectController.hpp"
 #include "game/battle/Monster.hpp"

@@ -1,4 +1,4 @@
-#include "BattleFixture.hpp"
+#include "support/BattleFixture.hpp"
 
 using engine::GameObject;
 

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -289,6 +291,25 @@ TEST_F(JsonFileSystemTest, DeleteSaveFileRemovesTheFileAndLogsWhenThereIsNone) {
   EXPECT_FALSE(engine::Log::Contains("failed to delete data"));
   JsonFileSystem::DeleteSaveFile("mainData");
   EXPECT_TRUE(engine::Log::Contains("failed to delete data from " + (dir_ / "mainData").string() + ". \n "));
+}
+
+// The writer is held on a save in folder A (its temporary file is a pipe nobody reads yet) while a
+// second save for A waits behind it and the data folder moves to B: both still land in A.
+TEST_F(JsonFileSystemTest, SaveHandedOverForOneFolderLandsThereAfterTheFolderChanged) {
+  JsonFileSystem::WaitForSaves();
+  ASSERT_EQ(::mkfifo((dir_ / "a-held.tmp").c_str(), 0600), 0);
+  MainData record = FullyChangedRecord();
+  JsonFileSystem::SaveInBackground(record, "a-held");
+  JsonFileSystem::SaveInBackground(record, "mainData");
+  const fs::path other = test::MakeTempFolder("coredata-other");
+  engine::Files::SetDataDir(other);
+  int pipe = ::open((dir_ / "a-held.tmp").c_str(), O_RDONLY | O_NONBLOCK);  // lets the held write go on
+  JsonFileSystem::WaitForSaves();
+  if (pipe >= 0) ::close(pipe);
+  EXPECT_FALSE(fs::exists(other / "mainData"));
+  engine::Files::SetDataDir(dir_);
+  EXPECT_EQ(JsonFileSystem::LoadFromJson("mainData"), record);
+  fs::remove_all(other);
 }
 
 // A second copy of this test binary saves without pause through the background writer and is

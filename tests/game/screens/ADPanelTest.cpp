@@ -4,7 +4,7 @@
 
 #include "engine/ui/PanelManager.hpp"
 #include "game/screens/ADPanel.hpp"
-#include "game/services/AdServiceFixture.hpp"
+#include "support/AdServiceFixture.hpp"
 
 namespace {
 

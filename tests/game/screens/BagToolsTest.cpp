@@ -11,7 +11,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
-#include "game/screens/NewGameFixture.hpp"
+#include "support/NewGameFixture.hpp"
 #include "game/screens/ZhuangbeiList.hpp"
 #include "game/screens/ZhuangbeiListEntry.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"

@@ -8,7 +8,7 @@
 #include "game/core/JsonFileSystem.hpp"
 #include "game/core/TaskModel.hpp"
 #include "game/screens/ChengjiuBtnPanel.hpp"
-#include "game/screens/NewGameFixture.hpp"
+#include "support/NewGameFixture.hpp"
 
 namespace {
 

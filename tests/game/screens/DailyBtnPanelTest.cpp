@@ -9,7 +9,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
 #include "game/screens/GiftBtnPanel.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/ui/PanelManager.hpp"
 #include "game/core/MainData.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/screens/WheelBtnPanel.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/DialogBox.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"

@@ -5,7 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/Settings.hpp"
 #include "game/screens/FiveStartPanel.hpp"
-#include "HubFixture.hpp"
+#include "support/HubFixture.hpp"
 
 namespace {
 

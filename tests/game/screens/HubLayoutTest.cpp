@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
-#include "game/screens/CanvasBox.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/CanvasBox.hpp"
+#include "support/HubFixture.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"
 

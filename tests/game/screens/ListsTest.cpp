@@ -6,7 +6,7 @@
 #include "game/screens/JinengUsePanel.hpp"
 #include "game/screens/JinengUsePanelIcon.hpp"
 #include "game/screens/MainPanel.hpp"
-#include "game/screens/NewGameFixture.hpp"
+#include "support/NewGameFixture.hpp"
 #include "game/screens/ShopList.hpp"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "game/services/AdSDKManager.hpp"
 #include "game/services/PlatformSDKManager.hpp"
 #include "game/core/GameConstants.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 
 using engine::PanelManager;
 using game::MainController;

@@ -8,7 +8,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/AdVideoPanel.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/screens/OffLineBtnPanel.hpp"
 
 namespace {

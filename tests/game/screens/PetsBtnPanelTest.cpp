@@ -9,7 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/battle/Player.hpp"
 #include "game/battle/PlayerGenerator.hpp"
-#include "game/screens/NewGameFixture.hpp"
+#include "support/NewGameFixture.hpp"
 #include "game/screens/PetsBtnPanel.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/battle/MonsterGenerator.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PlayerGenerator.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/screens/MapBtnPanel.hpp"
 #include "game/screens/MjBtnPanel.hpp"
 #include "game/screens/YiShouBtnPanel.hpp"

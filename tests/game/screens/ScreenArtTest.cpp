@@ -10,8 +10,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "game/content/PixelArt.hpp"
-#include "game/screens/CanvasBox.hpp"
-#include "game/screens/NewGameFixture.hpp"
+#include "support/CanvasBox.hpp"
+#include "support/NewGameFixture.hpp"
 #include "game/screens/SkillMessage.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/io/Settings.hpp"
 #include "game/battle/LevelEnd.hpp"
 #include "game/screens/SetBtnPanel.hpp"
-#include "HubFixture.hpp"
+#include "support/HubFixture.hpp"
 
 namespace {
 

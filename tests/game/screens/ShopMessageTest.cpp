@@ -8,7 +8,7 @@
 
 #include "engine/ui/PanelManager.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/ScriptedAdsFixture.hpp"
+#include "support/ScriptedAdsFixture.hpp"
 #include "game/screens/ShopMessage.hpp"
 #include "game/services/AdRewards.hpp"
 

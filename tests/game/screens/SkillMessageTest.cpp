@@ -7,7 +7,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
-#include "game/screens/NewGameFixture.hpp"
+#include "support/NewGameFixture.hpp"
 #include "game/screens/SkillMessage.hpp"
 
 namespace {

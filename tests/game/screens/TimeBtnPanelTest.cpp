@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/ui/PanelManager.hpp"
-#include "game/screens/ScriptedAdsFixture.hpp"
+#include "support/ScriptedAdsFixture.hpp"
 #include "game/screens/TimeBtnPanel.hpp"
 
 namespace {

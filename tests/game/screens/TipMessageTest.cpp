@@ -23,7 +23,7 @@
 #include "game/screens/AdVideoPanel.hpp"
 #include "game/screens/ChengjiuBtnPanel.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/WeaponPanel.hpp"
 #include "game/screens/WheelBtnPanel.hpp"

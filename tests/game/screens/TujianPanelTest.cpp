@@ -8,7 +8,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/screens/NewGameFixture.hpp"
+#include "support/NewGameFixture.hpp"
 #include "game/screens/TujianPanel.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "game/screens/AutoBtnPanel.hpp"
 #include "game/screens/TempBagBtnPanel.hpp"
-#include "HubFixture.hpp"
+#include "support/HubFixture.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
-#include "game/screens/NewGameFixture.hpp"
+#include "support/NewGameFixture.hpp"
 #include "game/screens/UserBtnPanel.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
-#include "game/screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 #include "game/screens/WheelBtnPanel.hpp"
 
 namespace {

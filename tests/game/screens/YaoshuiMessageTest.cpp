@@ -9,7 +9,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
-#include "game/screens/NewGameFixture.hpp"
+#include "support/NewGameFixture.hpp"
 #include "game/screens/YaoshuiMessage.hpp"
 
 namespace {

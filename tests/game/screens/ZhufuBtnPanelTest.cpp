@@ -8,7 +8,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/screens/NewGameFixture.hpp"
+#include "support/NewGameFixture.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/screens/ShopList.hpp"
 #include "game/services/AdRewards.hpp"
-#include "game/services/AdServiceFixture.hpp"
+#include "support/AdServiceFixture.hpp"
 
 namespace {
 

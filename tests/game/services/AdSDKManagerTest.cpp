@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Settings.hpp"
-#include "game/services/AdServiceFixture.hpp"
+#include "support/AdServiceFixture.hpp"
 
 namespace {
 

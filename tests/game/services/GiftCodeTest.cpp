@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "engine/core/Log.hpp"
-#include "engine/io/LoopbackServer.hpp"
+#include "support/LoopbackServer.hpp"
 #include "engine/io/Settings.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "game/core/JsonFileSystem.hpp"
@@ -69,8 +69,7 @@ class GiftCodeRedemptionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::GameHarness::Options o;
-    o.settings = {{"clockUrl", "http://127.0.0.1:9/"},
-                  {"giftCodeUrl", server.Url("")},
+    o.settings = {{"giftCodeUrl", server.Url("")},
                   {"giftCodeNonce", kNonce},
                   {"storeClientId", kClient},
                   {"giftCodeActivityIds", {"act-1", "act-2", "act-3", "act-4"}}};

@@ -10,7 +10,7 @@
 #include "game/screens/IdentifoerPanel.hpp"
 #include "game/screens/ShiMingPanel.hpp"
 #include "game/services/PlatformSDKManager.hpp"
-#include "../screens/HubFixture.hpp"
+#include "support/HubFixture.hpp"
 
 using game::PlatformSDKManager;
 

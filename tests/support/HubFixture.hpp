@@ -1,5 +1,5 @@
-// Boots the real game headless (clock on a refused loopback port: the local clock is used),
-// optionally with a save record placed first, and offers the hub's pieces.
+// Boots the real game headless through the harness (refused clock page, fixed time), optionally
+// with a save record written first, and offers the hub's pieces.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,12 +17,8 @@ class HubFixture : public ::testing::Test {
  protected:
   // Boots; prepare edits the record, which is then saved and read by a second boot.
   void Boot(std::function<void(game::MainData&)> prepare = nullptr) {
-    test::GameHarness::Options o;
-    o.settings = {{"clockUrl", "http://127.0.0.1:9/"}};
-    o.fixedUtc = engine::DateTime{2026, 12, 26, 2, 0, 0};
-    o.utcOffsetSeconds = 0;
     game.reset();
-    game = std::make_unique<test::GameHarness>(o);
+    game = std::make_unique<test::GameHarness>();
     game->Step(0.1);
     if (!prepare) return;
     prepare(Record());

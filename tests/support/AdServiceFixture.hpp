@@ -7,8 +7,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/services/AdSDKManager.hpp"
-#include "game/screens/HubFixture.hpp"
-#include "game/services/ScriptedAdSdk.hpp"
+#include "support/HubFixture.hpp"
+#include "support/ScriptedAdSdk.hpp"
 
 class AdServiceFixture : public HubFixture {
  protected:

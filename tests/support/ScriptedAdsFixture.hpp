@@ -2,9 +2,9 @@
 #pragma once
 #include <memory>
 
-#include "game/screens/NewGameFixture.hpp"
+#include "support/NewGameFixture.hpp"
 #include "game/services/AdSDKManager.hpp"
-#include "game/services/ScriptedAdSdk.hpp"
+#include "support/ScriptedAdSdk.hpp"
 
 class ScriptedAdsFixture : public NewGameFixture {
  protected:

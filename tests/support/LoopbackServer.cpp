@@ -1,4 +1,4 @@
-#include "LoopbackServer.hpp"
+#include "support/LoopbackServer.hpp"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

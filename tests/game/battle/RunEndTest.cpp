@@ -2,6 +2,7 @@
 // of run still to come, so it never moves the main floor on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/PanelManager.hpp"
@@ -20,24 +21,10 @@ class RunEndTest : public HubFixture {
  protected:
   static constexpr int kFloor = 12;
 
-  // A level-30 hero with a worn sword that outlasts the floor's monsters.
   void SetUp() override {
     Boot([](game::MainData& d) {
-      d.guideType = 1;
-      d.firstOpen = false;
-      d.level = 30;
+      MidGame(d);
       d.gameLevel = kFloor;
-      game::ZhuangbeiData sword;
-      sword.name = "Good_1_1";
-      sword.id = "900";
-      sword.star = 3;
-      sword.shuxing[0] = 60;
-      sword.shuxing[1] = 3000;
-      sword.shuxing[2] = 500;
-      sword.shuxing[3] = 20000;
-      d.zhuangbeiList.push_back(sword);
-      d.zhuangbeiAdd[0] = sword.id;
-      d.hp = 20000;
     });
     StartHub();
     game->Step(1);
@@ -48,7 +35,12 @@ class RunEndTest : public HubFixture {
     game->Step(0.4);
     ASSERT_TRUE(game->Click("MjBtnPanel/Item" + std::to_string(row)).ok);
     ASSERT_TRUE(game->Click("MjBtnPanel/DialogYesBtn").ok);
-    game->Step(0.3);
+    Sturdy();
+    // The first tick comes after an interval of the main floor's range, up to 1 s.
+    StepUntil([] { return ActiveMonsters(true) >= 2; });
+  }
+  void StepUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 120 && !done(); ++frame) game->Step(1.0 / 60);
   }
   // Keeps the hero alive through the bosses' blows while the test looks on.
   static void Sturdy() {
@@ -82,13 +74,12 @@ TEST_F(RunEndTest, ARealmsBossesEndWithTheRunOnItsClockOrByTheRestart) {
     SCOPED_TRACE(c.row * 10 + c.restart);
     Record().mjTime.assign(Record().mjTime.size(), 0);
     StartRealm(c.row);
-    Sturdy();
     ASSERT_GE(ActiveMonsters(true), 2) << "the realm's bosses are out";
     if (c.restart) {
       PressRestart();
     } else {
       EndsOnNextTick(c.limit);
-      game->Step(0.2);
+      game->Step(0.3);
     }
     EXPECT_EQ(ActiveMonsters(false), 0) << "no monster of the run is left on the field";
     game->Step(8);
@@ -106,7 +97,7 @@ TEST_F(RunEndTest, TheStuckRestartCancelsARunEndStillToCome) {
     MonsterGenerator& spawner = *MonsterGenerator::Instance;
     spawner.Begin(0.2f, 0.4f, 1);
     EndsOnNextTick(320);
-    game->Step(0.3);
+    StepUntil([&spawner] { return !spawner.start; });
     ASSERT_FALSE(spawner.start) << "the run ended on its clock";
     game->Step(after);
     PressRestart();

@@ -32,6 +32,23 @@ class HubFixture : public ::testing::Test {
     game->Step(0.05);
     ASSERT_NE(hub(), nullptr);
   }
+  // A level-30 hero past its starter weapon, with a worn sword strong enough to win its runs.
+  static void MidGame(game::MainData& d) {
+    d.guideType = 1;
+    d.firstOpen = false;
+    d.level = 30;
+    game::ZhuangbeiData sword;
+    sword.name = "Good_1_1";
+    sword.id = "900";
+    sword.star = 3;
+    sword.shuxing[0] = 60;
+    sword.shuxing[1] = 3000;
+    sword.shuxing[2] = 500;
+    sword.shuxing[3] = 20000;
+    d.zhuangbeiList.push_back(sword);
+    d.zhuangbeiAdd[0] = sword.id;
+    d.hp = 20000;
+  }
   game::MainPanel* hub() const { return engine::PanelManager::Get<game::MainPanel>(); }
   static game::MainData& Record() { return *game::MainController::Instance->mainData; }
   static std::optional<game::MainData> Saved() { return game::JsonFileSystem::LoadFromJson("mainData"); }

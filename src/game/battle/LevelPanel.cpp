@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/MonsterContext.hpp"
 #include "game/battle/MonsterGenerator.hpp"
+#include "game/battle/Player.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/MainPanel.hpp"
@@ -86,6 +88,8 @@ void LevelPanel::Move(int adRequest, int floors) {
 void LevelPanel::LeaveBeastFight() {
   if (MonsterGenerator* spawner = MonsterGenerator::Instance)
     if (engine::GameObject* beast = spawner->mboss.get()) beast->SetActive(false);
+  // A sealed beast's run end still to come would move the main floor on after the hero left.
+  if (Player* hero = MonsterContext::HeroController()) hero->CancelRunEnd();
   if (MainPanel* hub = MainController::Instance->mainPanel.get()) hub->GameLevelAdd(0, 0);
   CloseSelf();
 }

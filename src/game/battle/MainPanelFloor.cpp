@@ -41,8 +41,13 @@ void MainPanel::GameLevelAdd(int number, float time) {
   reset->initPanel = true;
   engine::PanelManager::Open<HitPanel>(reset);
   if (ObjectPool* pool = ObjectPool::Instance; pool && spawner) {
-    pool->SetObjects(spawner->monsterName1, pool->monsterPools);
-    pool->SetObjects(spawner->monsterName2, pool->monsterPools);
+    // A run's bosses end with the run; a main-dungeon floor clears only its regular monsters.
+    if (MainController::Instance->mapNumber != -1) {
+      pool->ClearAll("monsterPools");
+    } else {
+      pool->SetObjects(spawner->monsterName1, pool->monsterPools);
+      pool->SetObjects(spawner->monsterName2, pool->monsterPools);
+    }
   }
   engine::Time::timeScale = 1;
   if (time == 0) {

@@ -143,8 +143,11 @@ void MonsterGenerator::Stop() {
   actionTime = 0;
 }
 
+// A run over on its clock or by its seal takes its monsters and bosses with it at once, so that
+// none of them fights on while the hero collects the loot or after it has gone back.
 void MonsterGenerator::End() {
   Stop();
+  if (ObjectPool::Instance) ObjectPool::Instance->ClearAll("monsterPools");
   if (Player* hero = MonsterContext::HeroController()) hero->CollectionStart();
 }
 

@@ -132,6 +132,9 @@ class Player : public engine::Component {
   engine::Routine Collection(float waitTime);
   void CollectionAll();
   void CollectionStart();
+  // Drops the end of floor or run still to come (the collection countdown or the notice), so that
+  // a floor started over is not moved on by it.
+  void CancelRunEnd();
   void GetItem(engine::GameObject* item);
 
   // Looks and pets (PlayerLooks.cpp).
@@ -165,9 +168,12 @@ class Player : public engine::Component {
   void Died();
   void StartFlights();
   void RefuseForFullBag(engine::GameObject& item);
+  void RestartLootPass();
 
   std::vector<PoolUse::Ticket> flights_;  // drops flying to the hero
   bool bagToastShown_ = false;            // the full-bag toast of this pass
+  bool runEndPending_ = false;            // a run end counts down to its floor move
+  int runEndsCancelled_ = 0;              // run ends scheduled before a cancel see it changed
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/tween/Tweens.hpp"
+#include "engine/ui/PanelManager.hpp"
+#include "game/battle/LevelEnd.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/Player.hpp"
 #include "game/battle/PlayerGenerator.hpp"
@@ -125,14 +127,31 @@ void Player::StartFlights() {
 void Player::CollectionStart() {
   autoCollection.Stop();
   Idle();
-  Invoke(2, [this] {
+  runEndPending_ = true;
+  const int end = runEndsCancelled_;
+  Invoke(2, [this, end] {
+    if (end != runEndsCancelled_) return;
     CollectionAll();
-    Invoke(1, [this] {
+    Invoke(1, [this, end] {
+      if (end != runEndsCancelled_) return;
+      runEndPending_ = false;
       if (MainPanel* panel = Panel()) panel->GameLevelAdd(1, 3);
-      autoCollection.Stop();
-      autoCollection = StartCoroutine(Collection(10));
+      RestartLootPass();
     });
   });
+}
+
+void Player::CancelRunEnd() {
+  engine::PanelManager::Close<LevelEnd>();
+  if (!runEndPending_) return;
+  runEndPending_ = false;
+  ++runEndsCancelled_;
+  RestartLootPass();
+}
+
+void Player::RestartLootPass() {
+  autoCollection.Stop();
+  autoCollection = StartCoroutine(Collection(10));
 }
 
 void Player::GetItem(engine::GameObject* item) {

@@ -18,6 +18,8 @@ constexpr float kFirstClockWait = 18;
 
 void MainController::Awake() { Instance = this; }
 
+void MainController::Update() { RunPotionTimers(engine::Time::deltaTime); }
+
 void MainController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }

@@ -54,6 +54,7 @@ class MainController : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   // Start-up and the save.
@@ -126,6 +127,8 @@ class MainController : public engine::Component {
   };
   WornWeapons SumEquipment();
   void ApplyPotions();
+  // Runs the timed potions down, whatever screen or tab is shown.
+  void RunPotionTimers(float seconds);
   void ApplyBaseValues();
   void ApplySetBonuses();
   void ApplyTalents(int mainWeapon, int offHand);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
+#include "game/screens/MainPanel.hpp"
 
 namespace game {
 
@@ -187,6 +188,22 @@ void MainController::ApplyPotions() {
       this->*p.part = ToInt32Saturated(static_cast<double>(amount));
     }
   }
+}
+
+// The timers belong to the game, not to the strip that shows them: they run from the hub's first
+// open on, and a timer that runs out refreshes once, so its bonus leaves the statistics.
+void MainController::RunPotionTimers(float seconds) {
+  MainPanel* hub = mainPanel.get();
+  if (!hub || !mainData) return;
+  bool ended = false;
+  for (float& left : mainData->ysTime) {
+    if (!(left > 0)) continue;
+    left -= seconds;
+    if (left > 0) continue;
+    left = 0;
+    ended = true;
+  }
+  if (ended) hub->UpdateUIData();
 }
 
 void MainController::ApplyBaseValues() {

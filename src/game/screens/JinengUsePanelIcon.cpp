@@ -32,7 +32,8 @@ void ysBtn::CDBegin(float time, int number) {
   if (number < 0 || number >= static_cast<int>(GameConstants::yaoshuiNames.size())) return;
   ys_number = number;
   name = std::string(GameConstants::yaoshuiNames[number]);
-  if (yscd == 0) {
+  // A potion that ran out while the strip was hidden starts afresh, not on top of its old total.
+  if (yscd == 0 || !PotionLeft()) {
     yscd = time;
     cdTime = 1;
   } else {
@@ -46,27 +47,27 @@ void ysBtn::CDBegin(float time, int number) {
   cdUpdate = true;
 }
 
+// The controller runs the potion's time down; the icon only shows what is left of it.
 void ysBtn::Update() {
-  if (IsStanding(ys_number) || !MainController::Instance) return;
-  MainData& record = *MainController::Instance->mainData;
-  if (ys_number < 0 || ys_number >= static_cast<int>(record.ysTime.size())) return;
-  if (!cdUpdate || !cdImage || cdImage->fillAmount <= 0) {
-    EndCountdown();
+  if (IsStanding(ys_number)) return;
+  const std::optional<float> left = PotionLeft();
+  if (!left) {
+    if (MainController::Instance) EndCountdown();
     return;
   }
-  float dt = engine::Time::deltaTime;
-  cdTime += dt;
-  cdImage->fillAmount = 1 - cdTime / yscd;
-  float& left = record.ysTime[ys_number];
-  left -= dt;
-  if (left < 0) {
-    left = 0;
-    if (MainPanel* hub = MainController::Instance->mainPanel.get()) hub->UpdateUIData();
-  }
+  if (!cdUpdate || !cdImage) return;
+  cdTime = yscd - *left;
+  cdImage->fillAmount = *left / yscd;
+}
+
+std::optional<float> ysBtn::PotionLeft() const {
+  if (!MainController::Instance || ys_number < 0 || ys_number >= kPotionKinds) return std::nullopt;
+  const std::vector<float>& times = MainController::Instance->mainData->ysTime;
+  if (ys_number >= static_cast<int>(times.size()) || !(times[ys_number] > 0)) return std::nullopt;
+  return times[ys_number];
 }
 
 void ysBtn::EndCountdown() {
-  MainController::Instance->mainData->ysTime[ys_number] = 0;
   cdUpdate = false;
   yscd = 0;
   gameObject().SetActive(false);

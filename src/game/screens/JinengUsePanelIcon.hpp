@@ -2,6 +2,7 @@
 // standing effects 25 to 28 (speed-up time, no ads, weapon resonance, negative status); a tap
 // tells its name and time left.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.hpp"
@@ -34,6 +35,8 @@ class ysBtn : public engine::Component {
   std::string TapText() const;
 
  private:
+  // Seconds left on this icon's potion, or nothing when it does not run.
+  std::optional<float> PotionLeft() const;
   void EndCountdown();
 };
 

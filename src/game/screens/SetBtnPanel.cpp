@@ -77,10 +77,12 @@ void SetBtnPanel::RestartFloor() {
   TipMessage::Show("脱离卡死 重置关卡");
   if (PlayerGenerator::Instance) PlayerGenerator::Instance->StopUpdate();
   if (MonsterGenerator::Instance) MonsterGenerator::Instance->StopUpdate();
+  Player* hero = PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
+  // The hero stays on the floor it left: a run end still to come must not move it on.
+  if (hero) hero->CancelRunEnd();
   MainController& controller = *MainController::Instance;
   if (controller.mainPanel) controller.mainPanel->GameLevelAdd(0, 0);
   controller.mainData->hp = controller.hp;
-  Player* hero = PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
   if (hero) hero->UpdateBar();
 }
 

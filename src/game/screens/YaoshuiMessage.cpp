@@ -48,6 +48,8 @@ void YaoshuiMessage::Open() {
   ZIcon->sprite = "Good_101_" + std::to_string(n + 1);
 }
 
+// A timed drink is saved at once, and with its cost: the count is lowered before the save, so a
+// quit right after cannot keep both the time and the potion.
 void YaoshuiMessage::Drink() {
   const int n = data_->n;
   MainData& d = Record();
@@ -55,14 +57,17 @@ void YaoshuiMessage::Drink() {
     TipMessage::Show("药水数量不足");
     return;
   }
-  if (!MainController::Instance->UseYaoshui(n) && !StartTimed(n)) {
+  const bool instant = MainController::Instance->UseYaoshui(n);
+  if (!instant && !StartTimed(n)) {
     TipMessage::Show("4种药水使用中 无法再使用其它类型");
     return;
   }
   d.ys[n] -= 1;
   d.AddTask(0, 1);
   d.AddTask(12, 1);
-  if (MainPanel* hub = MainController::Instance->mainPanel.get()) hub->UpdateYaoshuiPanelUI();
+  MainPanel* hub = MainController::Instance->mainPanel.get();
+  if (hub && !instant) hub->UpdateUIData();
+  if (hub) hub->UpdateYaoshuiPanelUI();
   TipMessage::Show("已使用");
   CloseSelf();
 }
@@ -79,7 +84,6 @@ bool YaoshuiMessage::StartTimed(int n) {
   }
   // The time is the potion's even when the strip has no icon for it, so a drink is never lost.
   d.ysTime[n] += kPotionSeconds;
-  if (hub) hub->UpdateUIData();
   return true;
 }
 

@@ -29,10 +29,10 @@ TEST_F(ListsTest, PotionIconExtendsAndEndsOnce) {
   UsePotion(*icon, 3);
   EXPECT_NEAR(record().ysTime[3], 500, 0.5);
   ASSERT_TRUE(icon->cdBtn->Click());
-  // 500 s of potion left, less the second the countdown starts with; frame steps may cut one more.
+  // The potion's 500 s are left; frame steps may cut one second.
   std::string tap = game_.Text("TipMessage/TipText");
-  EXPECT_TRUE(tap == icon->name + "剩余时间499秒" || tap == icon->name + "剩余时间498秒") << tap;
-  game_.Step(499.5);
+  EXPECT_TRUE(tap == icon->name + "剩余时间500秒" || tap == icon->name + "剩余时间499秒") << tap;
+  game_.Step(500.5);
   EXPECT_FALSE(icon->gameObject().activeSelf());
   EXPECT_EQ(record().ysTime[3], 0);
   EXPECT_EQ(icon->yscd, 0);

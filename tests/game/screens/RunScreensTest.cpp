@@ -61,28 +61,12 @@ class RunScreensTest : public HubFixture {
   static constexpr int kRealmLevels[4] = {1, 11, 12, 30};
 
   void SetUp() override {
-    Boot(MidGame);
+    Boot([](game::MainData& d) {
+      MidGame(d);
+      d.gameLevel = kHomeFloor;
+    });
     StartHub();
     game->Step(1);
-  }
-  // A level-30 hero on floor 12 with a worn sword strong enough to win its
-  // runs.
-  static void MidGame(game::MainData& d) {
-    d.guideType = 1;
-    d.firstOpen = false;
-    d.level = 30;
-    d.gameLevel = kHomeFloor;
-    game::ZhuangbeiData sword;
-    sword.name = "Good_1_1";
-    sword.id = "900";
-    sword.star = 3;
-    sword.shuxing[0] = 60;
-    sword.shuxing[1] = 3000;
-    sword.shuxing[2] = 500;
-    sword.shuxing[3] = 20000;
-    d.zhuangbeiList.push_back(sword);
-    d.zhuangbeiAdd[0] = sword.id;
-    d.hp = 20000;
   }
   // Back on the main floor, toasts gone, a fresh day's entries and no
   // cooldowns.

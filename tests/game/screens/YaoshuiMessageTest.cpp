@@ -2,6 +2,7 @@
 // drunk again.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
+#include "game/core/JsonFileSystem.hpp"
 #include "support/NewGameFixture.hpp"
 #include "game/screens/YaoshuiMessage.hpp"
 
@@ -90,6 +92,30 @@ TEST_F(YaoshuiMessageTest, ATimedKindWithoutItsIconStillGetsItsTime) {
   ASSERT_TRUE(engine::PanelManager::Get<YaoshuiMessage>()->ZButton_YES->Click());
   EXPECT_EQ(record().ys[7], 0);
   EXPECT_NEAR(record().ysTime[7], 300, 0.1);
+}
+
+TEST_F(YaoshuiMessageTest, ATimedDrinkIsSavedWithItsCost) {
+  Prepare({}, 9, 2);
+  ASSERT_NE(Open(9), nullptr);
+  ASSERT_TRUE(engine::PanelManager::Get<YaoshuiMessage>()->ZButton_YES->Click());
+  std::optional<game::MainData> saved = game::JsonFileSystem::LoadFromJson("mainData");
+  ASSERT_TRUE(saved);
+  EXPECT_NEAR(saved->ysTime[9], 300, 0.1);
+  EXPECT_EQ(saved->ys[9], 1) << "a quit now keeps the time and not the potion";
+}
+
+TEST_F(YaoshuiMessageTest, ATimedPotionRunsDownOnEveryTab) {
+  Prepare({}, 9, 1);
+  ASSERT_NE(Open(9), nullptr);
+  ASSERT_TRUE(engine::PanelManager::Get<YaoshuiMessage>()->ZButton_YES->Click());
+  ASSERT_TRUE(game_.Click("MainPanel/shuxingBtn").ok);
+  game_.Step(120);
+  EXPECT_NEAR(record().ysTime[9], 180, 1);
+  game_.Step(181);
+  EXPECT_EQ(record().ysTime[9], 0) << "the bonus ends while the strip is hidden";
+  ASSERT_TRUE(game_.Click("MainPanel/zhuangbeiBtn").ok);
+  game_.Step(0.1);
+  EXPECT_FALSE(IconShown(9)) << "the strip shows the potion has run out";
 }
 
 }  // namespace

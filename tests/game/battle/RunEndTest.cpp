@@ -1,0 +1,113 @@
+// How runs end: a run's monsters and bosses go with it, and the stuck-floor restart drops an end
+// of run still to come, so it never moves the main floor on.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/PanelManager.hpp"
+#include "game/battle/LevelEnd.hpp"
+#include "game/battle/MonsterGenerator.hpp"
+#include "game/battle/ObjectPool.hpp"
+#include "support/HubFixture.hpp"
+#include "game/screens/SetBtnPanel.hpp"
+
+namespace {
+
+using game::MainController;
+using game::MonsterGenerator;
+
+class RunEndTest : public HubFixture {
+ protected:
+  static constexpr int kFloor = 12;
+
+  void SetUp() override {
+    Boot([](game::MainData& d) {
+      MidGame(d);
+      d.gameLevel = kFloor;
+    });
+    StartHub();
+    game->Step(1);
+  }
+  // Starts the realm through its picker; its bosses come out on the first tick.
+  void StartRealm(int row) {
+    ASSERT_TRUE(game->Click("MainPanel/mijingBtn").ok);
+    game->Step(0.4);
+    ASSERT_TRUE(game->Click("MjBtnPanel/Item" + std::to_string(row)).ok);
+    ASSERT_TRUE(game->Click("MjBtnPanel/DialogYesBtn").ok);
+    Sturdy();
+    // The first tick comes after an interval of the main floor's range, up to 1 s.
+    StepUntil([] { return ActiveMonsters(true) >= 2; });
+  }
+  void StepUntil(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 120 && !done(); ++frame) game->Step(1.0 / 60);
+  }
+  // Keeps the hero alive through the bosses' blows while the test looks on.
+  static void Sturdy() {
+    MainController& c = *MainController::Instance;
+    c.hp = 1'000'000'000;
+    Record().hp = c.hp;
+  }
+  // A run on its last interval: the next tick ends it on its clock.
+  static void EndsOnNextTick(float limit) { MonsterGenerator::Instance->actionTime = limit; }
+  static int ActiveMonsters(bool bossesOnly) {
+    int count = 0;
+    for (auto& m : game::ObjectPool::Instance->monsterPools)
+      if (m && m->activeSelf() && (!bossesOnly || m->name.ends_with("_Boss"))) ++count;
+    return count;
+  }
+  void PressRestart() {
+    ASSERT_TRUE(game->Click("MainPanel/setBtn").ok);
+    game->Step(0.4);
+    ASSERT_TRUE(game->Click("SetBtnPanel/Language").ok);
+    engine::PanelManager::Close<game::SetBtnPanel>();
+  }
+};
+
+TEST_F(RunEndTest, ARealmsBossesEndWithTheRunOnItsClockOrByTheRestart) {
+  struct Case {
+    int row;       // realm row in the picker
+    float limit;   // the realm's clock limit
+    bool restart;  // left by the stuck-floor restart rather than on the clock
+  };
+  for (Case c : {Case{1, 320, false}, Case{4, 180, false}, Case{1, 320, true}}) {
+    SCOPED_TRACE(c.row * 10 + c.restart);
+    Record().mjTime.assign(Record().mjTime.size(), 0);
+    StartRealm(c.row);
+    ASSERT_GE(ActiveMonsters(true), 2) << "the realm's bosses are out";
+    if (c.restart) {
+      PressRestart();
+    } else {
+      EndsOnNextTick(c.limit);
+      game->Step(0.3);
+    }
+    EXPECT_EQ(ActiveMonsters(false), 0) << "no monster of the run is left on the field";
+    game->Step(8);
+    EXPECT_EQ(MainController::Instance->mapNumber, -1);
+    EXPECT_EQ(ActiveMonsters(true), 0) << "no boss of the run follows the hero home";
+    EXPECT_EQ(Record().gameLevel, kFloor);
+  }
+}
+
+TEST_F(RunEndTest, TheStuckRestartCancelsARunEndStillToCome) {
+  // Pressed during the loot collection, just before the floor move, and while the notice counts.
+  for (float after : {0.5f, 2.8f, 4.5f}) {
+    SCOPED_TRACE(after);
+    MainController::Instance->mapNumber = 1;
+    MonsterGenerator& spawner = *MonsterGenerator::Instance;
+    spawner.Begin(0.2f, 0.4f, 1);
+    EndsOnNextTick(320);
+    StepUntil([&spawner] { return !spawner.start; });
+    ASSERT_FALSE(spawner.start) << "the run ended on its clock";
+    game->Step(after);
+    PressRestart();
+    EXPECT_EQ(MainController::Instance->mapNumber, -1);
+    EXPECT_EQ(engine::PanelManager::Get<game::LevelEnd>(), nullptr);
+    game->Step(8);
+    EXPECT_EQ(Record().gameLevel, kFloor) << "the restart pays no floor";
+    EXPECT_EQ(engine::PanelManager::Get<game::LevelEnd>(), nullptr);
+    EXPECT_TRUE(spawner.start) << "the floor runs again";
+  }
+}
+
+}  // namespace

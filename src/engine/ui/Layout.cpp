@@ -11,6 +11,7 @@
 #include "engine/ui/HexColor.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
+#include "engine/ui/LayoutExpand.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -195,12 +196,16 @@ std::optional<nlohmann::json> Layout::Read(std::string_view layoutName, std::str
     error = "cannot read " + path + ": " + reason;
     return std::nullopt;
   }
+  json parsed;
   try {
-    return json::parse(*text);
+    parsed = json::parse(*text);
   } catch (const json::parse_error& e) {
     error = path + ": malformed JSON: " + e.what();
     return std::nullopt;
   }
+  auto expanded = LayoutExpand::Expand(parsed, reason);
+  if (!expanded) error = path + ": " + reason;
+  return expanded;
 }
 
 GameObject* Layout::Build(const nlohmann::json& node, Transform* parent, std::string& error) {

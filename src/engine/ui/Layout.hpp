@@ -1,5 +1,8 @@
 // Builds UI object trees from JSON layouts (assets/ui/<Name>.json).
 //
+// A layout file may repeat a node into cells and extend a shared skeleton; reading it resolves those
+// first (see LayoutExpand.hpp), so everything below sees plain nodes only.
+//
 // A node is an object with a name, its rect and the widgets it carries; every key but "name" is
 // optional and unknown keys are errors (so that a typo shows up when the layout loads):
 //   {
@@ -36,7 +39,8 @@ class Layout {
   // Reads ui/<layoutName>.json from the assets and builds it under parent. An unreadable or
   // malformed file is logged with its path and the reason, and gives null.
   static GameObject* Load(std::string_view layoutName, Transform* parent);
-  // The parsed JSON of a layout (to keep prototypes of list cells), or nothing with the reason.
+  // The parsed and expanded JSON of a layout (to keep prototypes of list cells), or nothing with
+  // the reason.
   static std::optional<nlohmann::json> Read(std::string_view layoutName, std::string& error);
   // Builds any node (and its subtree) under parent: how list cells are cloned from a prototype.
   // A malformed node is logged and gives null, leaving nothing behind.

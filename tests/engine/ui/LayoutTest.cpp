@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/LayoutBinder.hpp"
+#include "engine/ui/LayoutExpand.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -96,6 +97,82 @@ TEST_F(LayoutTest, LoadReportsTheFileAndTheBadNode) {
   EXPECT_EQ(Layout::Load("TypoPanel", &root()), nullptr);
   EXPECT_TRUE(Log::Contains("layout TypoPanel: "));
   EXPECT_TRUE(Log::Contains("ui/TypoPanel.json: Typo/Label text: unknown key \"colour\""));
+  EXPECT_EQ(root().childCount(), 0);
+}
+
+TEST_F(LayoutTest, RepeatedCellsAreNumberedInOrderAtTheirGridPlaces) {
+  GameObject* panel = Layout::Load("GridPanel", &root());
+  ASSERT_NE(panel, nullptr);
+  LayoutBinder bind("GridPanel", *panel);
+  Transform& grid = bind.Object("Grid")->transform();
+  ASSERT_EQ(grid.childCount(), 5);
+  const Vector2 places[] = {{-100, 50}, {0, 50}, {-100, -30}, {0, -30}, {-100, -110}};
+  for (int i = 0; i < 5; ++i) {
+    GameObject& cell = grid.children()[i]->gameObject();
+    std::string number = std::to_string(i + 1);
+    EXPECT_EQ(cell.name, "Cell" + number);
+    auto* rt = dynamic_cast<RectTransform*>(&cell.transform());
+    EXPECT_EQ(rt->anchoredPosition(), places[i]) << cell.name;
+    EXPECT_EQ(rt->sizeDelta, (Vector2{90, 90}));
+    EXPECT_EQ(cell.GetComponent<Image>()->sprite, "icon_" + number);
+    EXPECT_EQ(LayoutBinder("GridPanel", cell).Get<Text>("Label" + number)->text, "No. " + number);
+  }
+  // The override of Cell4 changes its colour and appends a child after the template's.
+  Transform& fourth = *grid.children()[3];
+  EXPECT_EQ(fourth.gameObject().GetComponent<Image>()->color, Color::Hex(0x808080));
+  EXPECT_EQ(fourth.gameObject().GetComponent<Image>()->sprite, "icon_4");
+  ASSERT_EQ(fourth.childCount(), 2);
+  EXPECT_EQ(fourth.children()[1]->gameObject().name, "Mark");
+  EXPECT_EQ(grid.children()[2]->gameObject().GetComponent<Image>()->color, Color::white());
+  EXPECT_EQ(grid.children()[2]->childCount(), 1);
+}
+
+TEST_F(LayoutTest, ExtendingASkeletonMergesItWithTheNodeWinningAndKeepsSiblingOrder) {
+  GameObject* panel = Layout::Load("GridPanel", &root());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->name, "GridPanel");
+  EXPECT_EQ(dynamic_cast<RectTransform&>(panel->transform()).anchorMax, (Vector2{1, 1}));
+  Transform& top = panel->transform();
+  ASSERT_EQ(top.childCount(), 2);
+  EXPECT_EQ(top.children()[0]->gameObject().name, "Backdrop");
+  EXPECT_NE(top.children()[0]->gameObject().GetComponent<Button>(), nullptr);
+  GameObject& frame = top.children()[1]->gameObject();
+  EXPECT_EQ(dynamic_cast<RectTransform&>(frame.transform()).sizeDelta, (Vector2{900, 700}));
+  EXPECT_EQ(frame.GetComponent<Image>()->sprite, "ui/panel");
+  ASSERT_EQ(frame.transform().childCount(), 2);
+  auto& close = dynamic_cast<RectTransform&>(*frame.transform().children()[0]);
+  EXPECT_EQ(close.gameObject().name, "CloseBtn");
+  EXPECT_EQ(close.anchoredPosition(), (Vector2{410, 310}));
+  EXPECT_EQ(close.sizeDelta, (Vector2{76, 76}));
+  EXPECT_EQ(frame.transform().children()[1]->gameObject().name, "Grid");
+}
+
+TEST_F(LayoutTest, BadRepeatsAndExtendsNameTheNode) {
+  struct Case {
+    const char* node;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {R"({"name": "A", "children": [{"name": "{}", "repeat": {"count": 0}}]})", "A/{}: \"repeat\" count must be"},
+      {R"({"name": "A", "children": [{"name": "{}", "repeat": {"columns": 2}}]})", "A/{}: \"repeat\" needs a count"},
+      {R"({"name": "A", "children": [{"name": "{}", "repeat": {"count": 2, "step": [1]}}]})", "A/{}: \"repeat\" step"},
+      {R"({"name": "A", "children": [{"name": "B", "repeat": {"count": 2}}]})", "A/B: a repeated node's name needs {}"},
+      {R"({"name": "A", "children": [{"name": "{}", "repeat": {"count": 2, "cells": {"2": {}}}}]})",
+       "A/{}: \"repeat\" cells names no cell: \"2\""},
+      {R"({"name": "A", "children": [{"name": "{}", "repeat": {"count": 2, "colums": 1}}]})",
+       "A/{}: unknown key \"colums\" in \"repeat\""},
+      {R"({"name": "A", "repeat": {"count": 2}})", "A: \"repeat\" belongs on a child"},
+      {R"({"name": "A", "children": [{"name": "B", "extends": "Missing"}]})", "A/B: cannot read skeleton Missing"},
+      {R"({"name": "A", "extends": "../ui/CellList"})", "A: \"extends\" must be a skeleton's name"},
+      {R"({"name": "A", "extends": "Loop"})", "skeleton Loop extends itself"},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(LayoutExpand::Expand(json::parse(c.node), error)) << c.node;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.node << " -> " << error;
+  }
+  EXPECT_EQ(Layout::Load("BadRepeatPanel", &root()), nullptr);
+  EXPECT_TRUE(Log::Contains("ui/BadRepeatPanel.json: BadRepeat/Grid/{}: \"repeat\" count must be"));
   EXPECT_EQ(root().childCount(), 0);
 }
 

@@ -77,6 +77,7 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
 
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
+    if (entry.path().extension() != ".json") continue;  // skeletons/ holds parts, not layouts
     const std::string name = entry.path().stem().string();
     SCOPED_TRACE(name);
     engine::GameObject* root = engine::Layout::Load(name, &canvas->transform());

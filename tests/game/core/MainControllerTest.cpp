@@ -241,10 +241,11 @@ TEST_F(MainControllerTest, WorldPointsMapOntoTheCanvas) {
   game.Step(0.1);
   MainController& mc = *MainController::Instance;
   engine::Camera::main()->transform().localPosition = {0, 0, -10};
-  // The camera shows 10 world units over the canvas's 1920 units: 192 canvas units per world unit.
+  // The camera shows twice its orthographic size in world units over the canvas's 1920 units.
+  const float unit = 1920 / (2 * engine::Camera::main()->orthographicSize);
   const struct {
     engine::Vector3 world, ui;
-  } cases[] = {{{0, 0, 0}, {0, 0, 0}}, {{1, 1, 0}, {192, 192, 0}}, {{-2, 0.5f, 3}, {-384, 96, 0}}};
+  } cases[] = {{{0, 0, 0}, {0, 0, 0}}, {{1, 1, 0}, {unit, unit, 0}}, {{-2, 0.5f, 3}, {-2 * unit, 0.5f * unit, 0}}};
   for (auto c : cases) {
     engine::Vector3 ui = mc.WorldPointToUILocalPoint(c.world);
     EXPECT_NEAR(ui.x, c.ui.x, 0.01f);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/app/AppHost.hpp"
+#include "engine/sdl/AppHost.hpp"
 #include "engine/core/Log.hpp"
 #include "game/GameBoot.hpp"
 #include "game/battle/ObjectPool.hpp"

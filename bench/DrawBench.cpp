@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/app/Engine.hpp"
-#include "engine/app/Screenshot.hpp"
+#include "engine/sdl/Screenshot.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"

@@ -1,7 +1,7 @@
 // Cost of one headless frame of the app host with many active objects that move every frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/app/AppHost.hpp"
+#include "engine/sdl/AppHost.hpp"
 #include "engine/app/Engine.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"

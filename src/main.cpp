@@ -1,5 +1,5 @@
 // The idle-dungeon executable: a window by default, or headless for scripted runs.
-#include "engine/app/AppHost.hpp"
+#include "engine/sdl/AppHost.hpp"
 #include "game/GameBoot.hpp"
 #include "game/core/JsonFileSystem.hpp"
 

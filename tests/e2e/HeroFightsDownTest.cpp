@@ -8,7 +8,7 @@
 #include "game/core/JsonFileSystem.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/MainData.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

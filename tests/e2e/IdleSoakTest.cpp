@@ -11,8 +11,8 @@
 #include "engine/ui/Button.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/MainData.hpp"
-#include "game/screens/ZhuangbeiList.hpp"
-#include "game/screens/ZhuangbeiListEntry.hpp"
+#include "game/ui/ZhuangbeiList.hpp"
+#include "game/ui/ZhuangbeiListEntry.hpp"
 #include "support/GameHarness.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/app/AppHost.hpp"
+#include "engine/sdl/AppHost.hpp"
 #include "engine/io/Clock.hpp"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "game/core/JsonFileSystem.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "support/GameHarness.hpp"
 
 class HubFixture : public ::testing::Test {

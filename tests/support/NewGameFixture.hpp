@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/MainController.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "support/GameHarness.hpp"
 
 class NewGameFixture : public ::testing::Test {

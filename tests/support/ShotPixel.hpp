@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "engine/app/Screenshot.hpp"
+#include "engine/sdl/Screenshot.hpp"
 
 namespace engine {
 

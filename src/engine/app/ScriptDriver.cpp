@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "engine/app/AppHost.hpp"
+#include "engine/sdl/AppHost.hpp"
 #include "engine/core/Time.hpp"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "game/battle/Player.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/services/AdSDKManager.hpp"
 

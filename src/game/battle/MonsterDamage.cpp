@@ -14,7 +14,7 @@
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "game/battle/UIFollow.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/battle/Player.hpp"
 #include "game/battle/PlayerShots.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 
 namespace game {
 

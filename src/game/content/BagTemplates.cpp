@@ -11,7 +11,7 @@
 #include "engine/ui/Layout.hpp"
 #include "game/content/ItemLooks.hpp"
 #include "game/content/SpriteName.hpp"
-#include "game/screens/ZhuangbeiListEntry.hpp"
+#include "game/ui/ZhuangbeiListEntry.hpp"
 
 namespace game {
 

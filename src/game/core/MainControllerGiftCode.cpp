@@ -5,7 +5,7 @@
 #include "engine/io/Settings.hpp"
 #include "engine/io/Sha1.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/services/GiftCode.hpp"
 

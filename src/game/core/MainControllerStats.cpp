@@ -5,7 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/services/AdRewards.hpp"
 #include "game/services/AdSDKManager.hpp"
 

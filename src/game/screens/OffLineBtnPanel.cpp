@@ -9,7 +9,7 @@
 #include "game/core/MainController.hpp"
 #include "game/core/MainControllerRolls.hpp"
 #include "game/core/SafeMath.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/services/AdSDKManager.hpp"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/battle/MonsterGenerator.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/ui/GameRecord.hpp"
 

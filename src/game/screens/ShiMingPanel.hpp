@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/NoticePanel.hpp"
+#include "game/ui/NoticePanel.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "game/battle/Map.hpp"
 #include "game/battle/ObjectPool.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/services/PlatformSDKManager.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/StartPanel.hpp"
 #include "game/screens/TipMessagePlacement.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/content/SpriteName.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/ui/GameRecord.hpp"
 
 namespace game {

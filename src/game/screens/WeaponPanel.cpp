@@ -7,7 +7,7 @@
 #include "engine/io/Clock.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
 #include "game/core/ZhuangbeiData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogPanel.hpp"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/JinengUsePanel.hpp"
-#include "game/screens/JinengUsePanelIcon.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/ui/JinengUsePanel.hpp"
+#include "game/ui/JinengUsePanelIcon.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/ui/GameRecord.hpp"
 

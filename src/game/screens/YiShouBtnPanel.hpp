@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/ModeStartPanel.hpp"
+#include "game/ui/ModeStartPanel.hpp"
 
 namespace game {
 

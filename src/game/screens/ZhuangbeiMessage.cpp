@@ -11,11 +11,11 @@
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
-#include "game/screens/JinengUsePanel.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/ui/JinengUsePanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
-#include "game/screens/ZhuangbeiList.hpp"
-#include "game/screens/ZhuangbeiListEntry.hpp"
+#include "game/ui/ZhuangbeiList.hpp"
+#include "game/ui/ZhuangbeiListEntry.hpp"
 #include "game/ui/GameRecord.hpp"
 
 namespace game {

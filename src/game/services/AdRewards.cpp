@@ -7,8 +7,8 @@
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
 #include "game/core/TaskModel.hpp"
-#include "game/screens/MainPanel.hpp"
-#include "game/screens/ShopList.hpp"
+#include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/ShopList.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
 
 namespace game {

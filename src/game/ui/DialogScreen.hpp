@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/ui/PanelData.hpp"
-#include "game/screens/DialogPanel.hpp"
+#include "game/ui/DialogPanel.hpp"
 #include "game/ui/Bind.hpp"
 
 // Binds the buttons as BIND does and makes each one close the screen.

@@ -17,7 +17,7 @@
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/WeaponPanel.hpp"
-#include "game/screens/ZhuangbeiListEntry.hpp"
+#include "game/ui/ZhuangbeiListEntry.hpp"
 #include "support/GameHarness.hpp"
 
 using engine::GameObject;

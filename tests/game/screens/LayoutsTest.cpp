@@ -22,7 +22,7 @@
 #include "game/screens/FiveStartPanel.hpp"
 #include "game/screens/GiftBtnPanel.hpp"
 #include "game/screens/IdentifoerPanel.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/MapBtnPanel.hpp"
 #include "game/screens/MjBtnPanel.hpp"
 #include "game/screens/MoTaPanel.hpp"

@@ -9,9 +9,9 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/MainPanel.hpp"
+#include "game/screens/hub/MainPanel.hpp"
 #include "support/NewGameFixture.hpp"
-#include "game/screens/ZhuangbeiList.hpp"
+#include "game/ui/ZhuangbeiList.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"
 
 namespace {

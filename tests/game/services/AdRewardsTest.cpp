@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/screens/ShopList.hpp"
+#include "game/ui/ShopList.hpp"
 #include "game/services/AdRewards.hpp"
 #include "support/AdServiceFixture.hpp"
 

@@ -1,0 +1,84 @@
+// Runs the game: settings, data folder, the engine with its systems, the boot, then the frame loop
+// (headless or in a window); also the actions that tests and the script driver perform on it.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/AppOptions.hpp"
+#include "engine/sdl/HostResult.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+struct AppSystems;
+
+class AppHost {
+ public:
+  using BootFn = std::function<void()>;
+  // Runs once when the frame loop ends (window closed, Ctrl+C, SIGTERM, a script's quit or end,
+  // --seconds), while the scene still stands: the game keeps what the player just did.
+  using QuitFn = std::function<void()>;
+
+  explicit AppHost(AppOptions options);
+  ~AppHost();
+  AppHost(const AppHost&) = delete;
+  AppHost& operator=(const AppHost&) = delete;
+
+  // Loads the settings, chooses the data folder, seeds the random source, builds the engine and
+  // its systems and runs boot. False with the reason (e.g. a malformed settings file and its path).
+  bool Start(const BootFn& boot, std::string& error);
+  // The frame loop up to --seconds, a script's quit or end (headless), or the window closing.
+  // Returns the exit status: 0, or 2 when a script command failed.
+  int Run();
+  // Commands for the loop to play as time passes (the --script file, already parsed).
+  void SetScript(std::vector<struct ScriptCommand> commands);
+  void SetQuitHook(QuitFn quit) { quit_ = std::move(quit); }
+
+  // Frames of 1/60 s covering the given seconds.
+  void Step(double seconds);
+  // A pointer press and release on the centre of the object, through the UI hit test.
+  HostResult Click(std::string_view path);
+  // A pointer press and release at a canvas point (1080 x 1920, origin bottom-left, y up).
+  HostResult Tap(float canvasX, float canvasY);
+  // Sets the text of an input field.
+  HostResult Type(std::string_view path, std::string_view text);
+  // The text of a label, in value.
+  HostResult Text(std::string_view path) const;
+  // Draws the current frame with the software renderer into a PNG file.
+  HostResult Shot(const std::filesystem::path& png);
+  bool Exists(std::string_view path) const;
+
+  Engine& engine() { return *engine_; }
+  const AppOptions& options() const { return options_; }
+
+  // The whole executable: parse the arguments, start, run. Bad options exit 2, a failed start 1.
+  static int Main(int argc, char** argv, const BootFn& boot, QuitFn quit = {});
+
+ private:
+  bool LoadSettings(std::string& error);
+  void AddSystems();
+  void OpenSound();
+  int RunHeadless();
+  int RunWindow();
+  // Advances the script (if any); true while the loop should go on.
+  bool Continue();
+  int Status() const;
+  void WaitForNextFrame(uint64_t frameStart, double ticksPerSecond);
+  void OnPointer(int kind, Vector2 screenPixel);
+
+  AppOptions options_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<AppSystems> systems_;
+  std::unique_ptr<class ScriptDriver> script_;
+  std::unique_ptr<class Screenshot> shot_;
+  QuitFn quit_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// Base of the three run pickers (dungeons, secret realms, strange beasts): the
+// pending choice with its confirmation, and the mode start that moves the
+// battle field from the main dungeon into a run.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ui/DialogPanel.hpp"
+
+namespace game {
+
+class ModeStartPanel : public DialogPanel {
+ public:
+  // The pending choice, set by a row and read by the confirmation.
+  int mapNumber = -1;
+  std::string mapName;
+  std::string mapTitleName;
+
+  engine::Button* ZCloseBtn = nullptr;
+  engine::Button* ZClosePanel = nullptr;
+  std::vector<engine::Button*> rows;  // Item1, Item2, ...
+  ConfirmDialog dialog;
+
+  void OnInit(std::shared_ptr<engine::PanelData> data) override;
+
+  // A click on row k (0 based): the screen's own test, then the question.
+  virtual void Choose(int k) = 0;
+  // The confirmation: refused with the screen's toast while any run is in
+  // progress, else the screen's own bookkeeping and the mode start.
+  void StartRun();
+
+ protected:
+  // Binds the close controls, the rows Item1 to Item<count> and the
+  // confirmation.
+  void BindRunControls(engine::LayoutBinder& binder, int count);
+  // The labels <prefix><row><suffix> of every row, such as Item1Number.
+  std::vector<engine::Text*> BindRowLabels(engine::LayoutBinder& binder, const std::string& prefix,
+                                           const std::string& suffix);
+  // Shows the question and keeps the choice for the confirmation.
+  void Ask(int mode, std::string map, std::string title, const std::string& question);
+  virtual const char* BusyToast() const = 0;
+  // Entries, task rows or cooldown of the chosen run; the mode number is
+  // already set.
+  virtual void Bookkeep() {}
+
+ private:
+  void RunModeStart();
+};
+
+}  // namespace game

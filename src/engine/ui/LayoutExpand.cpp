@@ -53,15 +53,19 @@ class Expander {
   std::vector<json> Cells(const json& node, const std::string& where);
   static int Count(const json& repeat, const char* key, int fallback, int least, const std::string& where);
 
+  // Far more cells than any screen has: a damaged count fails instead of filling memory.
+  static constexpr int kMostCells = 10000;
+
   std::set<std::string> open_;  // skeletons being expanded, to catch one that extends itself
 };
 
 int Expander::Count(const json& repeat, const char* key, int fallback, int least, const std::string& where) {
   auto it = repeat.find(key);
   if (it == repeat.end()) return fallback;
-  if (!it->is_number_integer() || it->get<int>() < least)
-    Fail(where, std::string("\"repeat\" ") + key + " must be a whole number of at least " + std::to_string(least));
-  return it->get<int>();
+  if (!it->is_number_integer() || it->get<long long>() < least || it->get<long long>() > kMostCells)
+    Fail(where, std::string("\"repeat\" ") + key + " must be a whole number from " + std::to_string(least) + " to " +
+                    std::to_string(kMostCells));
+  return static_cast<int>(it->get<long long>());
 }
 
 std::vector<json> Expander::Cells(const json& node, const std::string& where) {

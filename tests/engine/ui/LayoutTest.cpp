@@ -154,6 +154,8 @@ TEST_F(LayoutTest, BadRepeatsAndExtendsNameTheNode) {
   };
   const Case cases[] = {
       {R"({"name": "A", "children": [{"name": "{}", "repeat": {"count": 0}}]})", "A/{}: \"repeat\" count must be"},
+      {R"({"name": "A", "children": [{"name": "{}", "repeat": {"count": 4000000000}}]})",
+       "A/{}: \"repeat\" count must be a whole number from 1 to 10000"},
       {R"({"name": "A", "children": [{"name": "{}", "repeat": {"columns": 2}}]})", "A/{}: \"repeat\" needs a count"},
       {R"({"name": "A", "children": [{"name": "{}", "repeat": {"count": 2, "step": [1]}}]})", "A/{}: \"repeat\" step"},
       {R"({"name": "A", "children": [{"name": "B", "repeat": {"count": 2}}]})", "A/B: a repeated node's name needs {}"},

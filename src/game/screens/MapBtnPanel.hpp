@@ -2,7 +2,6 @@
 // confirmed row spends an entry and starts the run.
 #pragma once
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "engine/ui/PanelData.hpp"
@@ -12,7 +11,7 @@ namespace game {
 
 class MapBtnPanelData : public engine::PanelData {};
 
-class MapBtnPanel : public ModeStartPanel {
+class MapBtnPanel : public DialogScreen<MapBtnPanel, MapBtnPanelData, ModeStartPanel> {
  public:
   static constexpr const char* kName = "MapBtnPanel";
   static constexpr int kDungeons = 5;
@@ -30,10 +29,10 @@ class MapBtnPanel : public ModeStartPanel {
   std::vector<engine::Text*> ItemNumber;  // Item1Number .. Item5Number
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void Choose(int d) override;
 
  protected:
+  void Open() override;
   const char* BusyToast() const override { return "秘境异兽进行中"; }
   void Bookkeep() override;
 };

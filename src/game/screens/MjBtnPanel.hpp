@@ -4,7 +4,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@ namespace game {
 
 class MjBtnPanelData : public engine::PanelData {};
 
-class MjBtnPanel : public ModeStartPanel {
+class MjBtnPanel : public DialogScreen<MjBtnPanel, MjBtnPanelData, ModeStartPanel> {
  public:
   static constexpr const char* kName = "MjBtnPanel";
   static constexpr int kRealms = 4;
@@ -38,10 +37,10 @@ class MjBtnPanel : public ModeStartPanel {
   std::vector<engine::Text*> ItemNumber;  // Item1Number .. Item4Number
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void Choose(int r) override;
 
  protected:
+  void Open() override;
   const char* BusyToast() const override { return "副本异兽进行中"; }
   void Bookkeep() override;
 };

@@ -1,16 +1,16 @@
 // Base of the three run pickers (dungeons, secret realms, strange beasts): the
 // pending choice with its confirmation, and the mode start that moves the
-// battle field from the main dungeon into a run.
+// battle field from the main dungeon into a run. A picker takes it as its
+// screen's base: DialogScreen<MapBtnPanel, MapBtnPanelData, ModeStartPanel>.
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/ui/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
-class ModeStartPanel : public DialogPanel {
+class ModeStartPanel : public DialogScreenBase {
  public:
   // The pending choice, set by a row and read by the confirmation.
   int mapNumber = -1;
@@ -21,8 +21,6 @@ class ModeStartPanel : public DialogPanel {
   engine::Button* ZClosePanel = nullptr;
   std::vector<engine::Button*> rows;  // Item1, Item2, ...
   ConfirmDialog dialog;
-
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
 
   // A click on row k (0 based): the screen's own test, then the question.
   virtual void Choose(int k) = 0;
@@ -43,6 +41,8 @@ class ModeStartPanel : public DialogPanel {
   // Entries, task rows or cooldown of the chosen run; the mode number is
   // already set.
   virtual void Bookkeep() {}
+  // Wires the rows and the confirmation.
+  void Init() override;
 
  private:
   void RunModeStart();

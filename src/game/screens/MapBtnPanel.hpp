@@ -2,7 +2,6 @@
 // confirmed row spends an entry and starts the run.
 #pragma once
 #include <array>
-#include <vector>
 
 #include "engine/ui/PanelData.hpp"
 #include "game/ui/ModeStartPanel.hpp"
@@ -24,9 +23,6 @@ class MapBtnPanel : public DialogScreen<MapBtnPanel, MapBtnPanelData, ModeStartP
     const char* title;
   };
   static const std::array<Dungeon, kDungeons> kDungeonTable;
-
-  std::vector<engine::Text*> ItemText;    // Item1Text .. Item5Text
-  std::vector<engine::Text*> ItemNumber;  // Item1Number .. Item5Number
 
   void BindControls(engine::LayoutBinder& binder) override;
   void Choose(int d) override;

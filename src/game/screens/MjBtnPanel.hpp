@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/ui/PanelData.hpp"
 #include "game/ui/ModeStartPanel.hpp"
@@ -32,9 +31,6 @@ class MjBtnPanel : public DialogScreen<MjBtnPanel, MjBtnPanelData, ModeStartPane
   static int64_t AddedCooldown(int64_t level) { return level * 10 < 120 ? level * 10 : 120; }
   // "CD:<ticks>分钟" while the cooldown runs, else "可进入".
   static std::string CooldownLabel(float cooldown);
-
-  std::vector<engine::Text*> ItemText;    // Item1Text .. Item4Text
-  std::vector<engine::Text*> ItemNumber;  // Item1Number .. Item4Number
 
   void BindControls(engine::LayoutBinder& binder) override;
   void Choose(int r) override;

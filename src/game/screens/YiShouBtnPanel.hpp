@@ -32,7 +32,7 @@ class YiShouBtnPanel : public DialogScreen<YiShouBtnPanel, YiShouBtnPanelData, M
   static std::string HpLabel(int64_t hp);
   static std::string DamageLabel(int64_t damage, int64_t level);
 
-  std::vector<engine::Text*> ItemHP, ItemText, ItemNumber, MessageText;
+  std::vector<engine::Text*> ItemHP, MessageText;
 
   void BindControls(engine::LayoutBinder& binder) override;
   void Choose(int b) override;

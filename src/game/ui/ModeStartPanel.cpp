@@ -34,6 +34,8 @@ void ModeStartPanel::BindRunControls(engine::LayoutBinder& binder, int count) {
   rows.clear();
   for (int k = 1; k <= count; ++k) rows.push_back(binder.Get<engine::Button>("Item" + std::to_string(k)));
   dialog.Bind(binder);
+  ItemText = BindRowLabels(binder, "Item", "Text");
+  ItemNumber = BindRowLabels(binder, "Item", "Number");
 }
 
 std::vector<engine::Text*> ModeStartPanel::BindRowLabels(engine::LayoutBinder& binder, const std::string& prefix,

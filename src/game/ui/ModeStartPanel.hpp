@@ -20,6 +20,8 @@ class ModeStartPanel : public DialogScreenBase {
   engine::Button* ZCloseBtn = nullptr;
   engine::Button* ZClosePanel = nullptr;
   std::vector<engine::Button*> rows;  // Item1, Item2, ...
+  std::vector<engine::Text*> ItemText;    // Item1Text, Item2Text, ...
+  std::vector<engine::Text*> ItemNumber;  // Item1Number, Item2Number, ...
   ConfirmDialog dialog;
 
   // A click on row k (0 based): the screen's own test, then the question.
@@ -29,8 +31,8 @@ class ModeStartPanel : public DialogScreenBase {
   void StartRun();
 
  protected:
-  // Binds the close controls, the rows Item1 to Item<count> and the
-  // confirmation.
+  // Binds the close controls, the rows Item1 to Item<count>, the
+  // confirmation and the rows' labels ItemText and ItemNumber.
   void BindRunControls(engine::LayoutBinder& binder, int count);
   // The labels <prefix><row><suffix> of every row, such as Item1Number.
   std::vector<engine::Text*> BindRowLabels(engine::LayoutBinder& binder, const std::string& prefix,

@@ -5,6 +5,7 @@
 // A family of screens puts its shared part between, as the third argument (a DialogScreenBase).
 #pragma once
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,8 @@ class DialogScreenBase : public DialogPanel {
     (closers_.push_back(buttons), ...);
   }
   void WireCloseControls();
+  // Shows check mark k (1 based) of a row of options and hides the others.
+  static void ShowCheckMark(std::span<engine::GameObject* const> marks, int k);
 
  private:
   std::vector<engine::Button*> closers_;

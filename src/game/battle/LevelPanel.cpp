@@ -52,18 +52,13 @@ LevelPanel::Lines LevelPanel::LinesFor(int mode, int g) {
   return {"压制异兽", "进行中", true};
 }
 
-void LevelPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<LevelPanelData>(data);
-  WireClose(ZClosePanel);
-  WireClose(ZCloseBtn);
+void LevelPanel::Init() {
   FBBtn->onClick.AddListener([this] { LeaveBeastFight(); });
   UpBtn->onClick.AddListener([this] { Move(5, kFloorStep); });
   DownBtn->onClick.AddListener([this] { Move(6, -kFloorStep); });
 }
 
-void LevelPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenDialog(kName);
-  data_ = Adopt<LevelPanelData>(data);
+void LevelPanel::Open() {
   const MainController& c = *MainController::Instance;
   const Lines lines = LinesFor(c.mapNumber, c.mainData->gameLevel);
   FBBtn->gameObject().SetActive(lines.leaveFight);
@@ -92,12 +87,6 @@ void LevelPanel::LeaveBeastFight() {
   if (Player* hero = MonsterContext::HeroController()) hero->CancelRunEnd();
   if (MainPanel* hub = MainController::Instance->mainPanel.get()) hub->GameLevelAdd(0, 0);
   CloseSelf();
-}
-
-void LevelPanel::OnClear() {
-  ZClosePanel = ZCloseBtn = FBBtn = UpBtn = DownBtn = nullptr;
-  Message1Text = Message2Text = nullptr;
-  data_.reset();
 }
 
 }  // namespace game

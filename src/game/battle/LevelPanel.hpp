@@ -1,12 +1,11 @@
 // The floor-info dialog: what the hero is fighting (floor, its two monster kinds and modifier, or
 // the run in progress), moves of the main dungeon's floor and, in a beast fight, the way out.
 #pragma once
-#include <memory>
 #include <string>
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
-#include "game/ui/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
@@ -17,7 +16,7 @@ class LevelPanelData : public engine::PanelData {
   engine::Ref<MainPanel> mainPanel;  // the hub that opened it
 };
 
-class LevelPanel : public DialogPanel {
+class LevelPanel : public DialogScreen<LevelPanel, LevelPanelData> {
  public:
   static constexpr const char* kName = "LevelPanel";
   static constexpr int kFloorStep = 5;  // a move with the no-ads entitlement; a video moves 15
@@ -39,15 +38,12 @@ class LevelPanel : public DialogPanel {
   static Lines LinesFor(int mode, int gameLevel);
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
 
  private:
+  void Init() override;
+  void Open() override;
   void Move(int adRequest, int floors);
   void LeaveBeastFight();
-
-  std::shared_ptr<LevelPanelData> data_;
 };
 
 }  // namespace game

@@ -9,14 +9,12 @@
 
 namespace game {
 
-void AdVideoPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<AdVideoPanelData>(data);
+void AdVideoPanel::Init() {
   SkipBtn->onClick.AddListener([this] { End(data_->onSkipped); });
   CloseBtn->onClick.AddListener([this] { End(data_->onClosed); });
 }
 
-void AdVideoPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<AdVideoPanelData>(data);
+void AdVideoPanel::Open() {
   RewardText->text = "观看视频获得: " + data_->rewardName;
   remaining_ = kVideoSeconds;
   watched_ = false;
@@ -46,12 +44,6 @@ void AdVideoPanel::ShowCountdown() {
 void AdVideoPanel::End(const std::function<void()>& report) {
   if (report) report();
   CloseSelf();
-}
-
-void AdVideoPanel::OnClear() {
-  RewardText = CountdownText = nullptr;
-  SkipBtn = CloseBtn = nullptr;
-  data_.reset();
 }
 
 }  // namespace game

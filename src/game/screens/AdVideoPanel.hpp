@@ -2,16 +2,10 @@
 // a 5 s countdown; SkipBtn ends it early, CloseBtn appears once it has been watched.
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "engine/ui/Panel.hpp"
 #include "engine/ui/PanelData.hpp"
-
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
@@ -23,7 +17,7 @@ class AdVideoPanelData : public engine::PanelData {
   std::function<void()> onClosed;   // CloseBtn, after the end
 };
 
-class AdVideoPanel : public engine::Panel {
+class AdVideoPanel : public DialogScreen<AdVideoPanel, AdVideoPanelData> {
  public:
   static constexpr const char* kName = "AdVideoPanel";
   static constexpr float kVideoSeconds = 5;
@@ -34,17 +28,17 @@ class AdVideoPanel : public engine::Panel {
   engine::Button* CloseBtn = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
   // The countdown runs on the frames' real seconds: a video plays at its own pace whatever the game speed.
   void Update() override;
 
  private:
+  // It shows over everything as it is: no pop-in, and it stays out of the dialogs' record.
+  void Present(const char*) override {}
+  void Init() override;
+  void Open() override;
   void ShowCountdown();
   void End(const std::function<void()>& report);
 
-  std::shared_ptr<AdVideoPanelData> data_;
   float remaining_ = kVideoSeconds;
   bool watched_ = false;
 };

@@ -2,14 +2,12 @@
 #include "engine/ui/LayoutBinder.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/AdVideoPanel.hpp"
+#include "game/ui/Bind.hpp"
 
 namespace game {
 
 void AdVideoPanel::BindControls(engine::LayoutBinder& binder) {
-  RewardText = binder.Get<engine::Text>("Card/RewardText");
-  CountdownText = binder.Get<engine::Text>("Card/CountdownText");
-  SkipBtn = binder.Get<engine::Button>("Card/SkipBtn");
-  CloseBtn = binder.Get<engine::Button>("Card/CloseBtn");
+  BIND_IN(binder, "Card", RewardText, CountdownText, SkipBtn, CloseBtn);
 }
 
 }  // namespace game

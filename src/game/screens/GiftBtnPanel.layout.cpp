@@ -1,5 +1,3 @@
-#include <string>
-
 #include "engine/ui/Button.hpp"
 #include "game/screens/GiftBtnPanel.hpp"
 #include "game/ui/Bind.hpp"
@@ -8,10 +6,7 @@ namespace game {
 
 void GiftBtnPanel::BindControls(engine::LayoutBinder& binder) {
   BIND_CLOSE(binder, ZCloseBtn, ZClosePanel);
-  for (int k = 0; k < kDays; ++k) {
-    D[k] = binder.Get<engine::Button>("D" + std::to_string(k + 1));
-    Check[k] = binder.Object("Check_" + std::to_string(k + 1));
-  }
+  bind::Options(binder, D, Check);
 }
 
 }  // namespace game

@@ -6,11 +6,8 @@
 
 namespace game {
 
-void IdentifoerPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<IdentifoerPanelData>(data);
+void IdentifoerPanel::Init() {
   ZButton_YES->onClick.AddListener([] { engine::Browser::Open(engine::Settings::String("storeHomeUrl")); });
 }
-
-void IdentifoerPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -26,9 +26,7 @@ const std::array<MapBtnPanel::Dungeon, MapBtnPanel::kDungeons> MapBtnPanel::kDun
     {"洗练副本", "DiamondMap", "是否开启<color=#65DB8C>洗练副本</color>挑战?", "开启洗练副本"},
 }};
 
-void MapBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  (void)data;
-  OpenDialog(kName);
+void MapBtnPanel::Open() {
   for (int d = 0; d < kDungeons; ++d) {
     ItemNumber[d]->text = std::to_string(Record().fb[d]) + "次";
     ItemText[d]->text = kDungeonTable[d].label;

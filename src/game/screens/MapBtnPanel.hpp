@@ -2,8 +2,6 @@
 // confirmed row spends an entry and starts the run.
 #pragma once
 #include <array>
-#include <memory>
-#include <vector>
 
 #include "engine/ui/PanelData.hpp"
 #include "game/ui/ModeStartPanel.hpp"
@@ -12,7 +10,7 @@ namespace game {
 
 class MapBtnPanelData : public engine::PanelData {};
 
-class MapBtnPanel : public ModeStartPanel {
+class MapBtnPanel : public DialogScreen<MapBtnPanel, MapBtnPanelData, ModeStartPanel> {
  public:
   static constexpr const char* kName = "MapBtnPanel";
   static constexpr int kDungeons = 5;
@@ -26,14 +24,11 @@ class MapBtnPanel : public ModeStartPanel {
   };
   static const std::array<Dungeon, kDungeons> kDungeonTable;
 
-  std::vector<engine::Text*> ItemText;    // Item1Text .. Item5Text
-  std::vector<engine::Text*> ItemNumber;  // Item1Number .. Item5Number
-
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void Choose(int d) override;
 
  protected:
+  void Open() override;
   const char* BusyToast() const override { return "秘境异兽进行中"; }
   void Bookkeep() override;
 };

@@ -9,10 +9,6 @@
 
 namespace game {
 
-namespace {
-
-}  // namespace
-
 const std::array<MjBtnPanel::Realm, MjBtnPanel::kRealms> MjBtnPanel::kRealmTable = {{
     {"双生子", "是否开启<color=#65DB8C>双生子秘境</color>挑战?", "开启双生子秘境"},
     {"大爆发", "是否开启<color=#65DB8C>大爆发秘境</color>挑战?", "开启大爆发秘境"},
@@ -29,9 +25,7 @@ std::string MjBtnPanel::CooldownLabel(float cooldown) {
 
 // The labels are a snapshot: enterability is read from them until the next
 // open.
-void MjBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  (void)data;
-  OpenDialog(kName);
+void MjBtnPanel::Open() {
   MainData& d = Record();
   for (int r = 0; r < kRealms; ++r) {
     ItemNumber[r]->text = CooldownLabel(d.mjTime[r]);

@@ -4,9 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/ui/PanelData.hpp"
 #include "game/ui/ModeStartPanel.hpp"
@@ -15,7 +13,7 @@ namespace game {
 
 class MjBtnPanelData : public engine::PanelData {};
 
-class MjBtnPanel : public ModeStartPanel {
+class MjBtnPanel : public DialogScreen<MjBtnPanel, MjBtnPanelData, ModeStartPanel> {
  public:
   static constexpr const char* kName = "MjBtnPanel";
   static constexpr int kRealms = 4;
@@ -34,14 +32,11 @@ class MjBtnPanel : public ModeStartPanel {
   // "CD:<ticks>分钟" while the cooldown runs, else "可进入".
   static std::string CooldownLabel(float cooldown);
 
-  std::vector<engine::Text*> ItemText;    // Item1Text .. Item4Text
-  std::vector<engine::Text*> ItemNumber;  // Item1Number .. Item4Number
-
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void Choose(int r) override;
 
  protected:
+  void Open() override;
   const char* BusyToast() const override { return "副本异兽进行中"; }
   void Bookkeep() override;
 };

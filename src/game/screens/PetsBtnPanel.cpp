@@ -86,9 +86,7 @@ void PetsBtnPanel::Upgrade() {
   Refresh();
 }
 
-void PetsBtnPanel::ShowCheck(int k) {
-  for (int i = 1; i <= kPets; ++i) Check[i - 1]->SetActive(i == k);
-}
+void PetsBtnPanel::ShowCheck(int k) { ShowCheckMark(Check, k); }
 
 void PetsBtnPanel::Refresh() {
   MainPanel* hub = data_ && data_->mainPanel ? data_->mainPanel : MainController::Instance->mainPanel.get();

@@ -14,12 +14,8 @@ void PetsBtnPanel::BindControls(engine::LayoutBinder& binder) {
   binder.Get<engine::Slider>("VipSlider");
   BIND(binder, UpBtn);
   BIND_CLOSE(binder, ZCloseBtn, ZClosePanel);
-  for (int k = 1; k <= kPets; ++k) {
-    const std::string n = std::to_string(k);
-    D[k - 1] = binder.Get<engine::Button>("D" + n);
-    Check[k - 1] = binder.Object("Check_" + n);
-    if (k >= 2) CText[k - 1] = binder.Object("CText_" + n);
-  }
+  bind::Options(binder, D, Check);
+  for (int k = 2; k <= kPets; ++k) CText[k - 1] = binder.Object("CText_" + std::to_string(k));
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 // The real-name notice shown to a minor by the anti-addiction check. Nothing in the code closes it
 // and it wires no control: it stays over the game, as its text says.
 #pragma once
-#include <memory>
-
 #include "engine/ui/PanelData.hpp"
 #include "game/ui/NoticePanel.hpp"
 
@@ -10,15 +8,9 @@ namespace game {
 
 class ShiMingPanelData : public engine::PanelData {};
 
-class ShiMingPanel : public NoticePanel {
+class ShiMingPanel : public DialogScreen<ShiMingPanel, ShiMingPanelData, NoticePanel> {
  public:
   static constexpr const char* kName = "ShiMingPanel";
-
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
-
- private:
-  std::shared_ptr<ShiMingPanelData> data_;
 };
 
 }  // namespace game

@@ -19,9 +19,7 @@ void TimeBtnPanel::Open() {
   Select(kWeaponOption);
 }
 
-void TimeBtnPanel::Select(int k) {
-  for (int i = 0; i < kOptions; ++i) Check[i]->SetActive(i + 1 == k);
-}
+void TimeBtnPanel::Select(int k) { ShowCheckMark(Check, k); }
 
 int TimeBtnPanel::SelectedOption() const {
   for (int i = 0; i < kOptions; ++i)

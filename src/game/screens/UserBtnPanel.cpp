@@ -67,7 +67,7 @@ void UserBtnPanel::ChooseSkill(int k) {
 }
 
 void UserBtnPanel::ShowSkill(int k) {
-  for (int i = 1; i <= kTapSkills; ++i) Check[i - 1]->SetActive(i == k);
+  ShowCheckMark(Check, k);
   MessageText_->text = kSkillTexts[k - 1];
 }
 

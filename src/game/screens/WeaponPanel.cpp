@@ -34,13 +34,7 @@ ZhuangbeiData WeaponPanel::MakeStarterWeapon(int kind, int level) {
   return item;
 }
 
-std::shared_ptr<WeaponPanelData> WeaponPanel::data() {
-  if (!data_) data_ = std::make_shared<WeaponPanelData>();
-  return data_;
-}
-
-void WeaponPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<WeaponPanelData>(data);
+void WeaponPanel::Init() {
   kind_ = 1;
   ZEnterBtn->onClick.AddListener([this] { Confirm(); });
   int kind = 1;
@@ -48,11 +42,6 @@ void WeaponPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
     button->onClick.AddListener([this, button, kind] { Choose(button, kind); });
     ++kind;
   }
-}
-
-void WeaponPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  OpenUnclosable(Frame->transform());
-  data_ = Adopt<WeaponPanelData>(data);
 }
 
 void WeaponPanel::Choose(engine::Button* button, int kind) {
@@ -73,7 +62,5 @@ void WeaponPanel::Confirm() {
   if (opener) opener->GameLevelAdd(0, 0);
   CloseSelf();
 }
-
-void WeaponPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -1,11 +1,10 @@
 // The starter weapon screen: a new game picks one of four 3-star weapons before its first floor.
 #pragma once
-#include <memory>
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
 #include "game/core/ZhuangbeiData.hpp"
-#include "game/ui/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
@@ -16,7 +15,7 @@ class WeaponPanelData : public engine::PanelData {
   engine::Ref<MainPanel> mainPanel;  // the hub that opened it
 };
 
-class WeaponPanel : public DialogPanel {
+class WeaponPanel : public DialogScreen<WeaponPanel, WeaponPanelData> {
  public:
   static constexpr const char* kName = "WeaponPanel";
 
@@ -36,16 +35,14 @@ class WeaponPanel : public DialogPanel {
   static ZhuangbeiData MakeStarterWeapon(int kind, int level);
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
-  std::shared_ptr<WeaponPanelData> data();
 
  private:
+  void Init() override;
+  // Only the card pops in, and no other dialog's open closes this one.
+  void Present(const char*) override { OpenUnclosable(Frame->transform()); }
   void Choose(engine::Button* button, int kind);
   void Confirm();
 
-  std::shared_ptr<WeaponPanelData> data_;
   int kind_ = 1;
 };
 

@@ -30,9 +30,7 @@ std::string YiShouBtnPanel::DamageLabel(int64_t damage, int64_t level) {
   return "总伤害:" + std::to_string(damage / kUnit) + "/" + std::to_string(100 * level + 100) + "w";
 }
 
-void YiShouBtnPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  (void)data;
-  OpenDialog(kName);
+void YiShouBtnPanel::Open() {
   dialog.Hide();
   MainData& d = Record();
   for (int b = 0; b < kBeasts; ++b) {

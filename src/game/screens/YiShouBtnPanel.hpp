@@ -4,7 +4,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@ namespace game {
 
 class YiShouBtnPanelData : public engine::PanelData {};
 
-class YiShouBtnPanel : public ModeStartPanel {
+class YiShouBtnPanel : public DialogScreen<YiShouBtnPanel, YiShouBtnPanelData, ModeStartPanel> {
  public:
   static constexpr const char* kName = "YiShouBtnPanel";
   static constexpr int kBeasts = 4;
@@ -33,13 +32,13 @@ class YiShouBtnPanel : public ModeStartPanel {
   static std::string HpLabel(int64_t hp);
   static std::string DamageLabel(int64_t damage, int64_t level);
 
-  std::vector<engine::Text*> ItemHP, ItemText, ItemNumber, MessageText;
+  std::vector<engine::Text*> ItemHP, MessageText;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void Choose(int b) override;
 
  protected:
+  void Open() override;
   const char* BusyToast() const override { return "副本秘境进行中"; }
 };
 

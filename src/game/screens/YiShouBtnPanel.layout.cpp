@@ -8,8 +8,6 @@ namespace game {
 void YiShouBtnPanel::BindControls(engine::LayoutBinder& binder) {
   BindRunControls(binder, kBeasts);
   ItemHP = BindRowLabels(binder, "Item", "HP");
-  ItemText = BindRowLabels(binder, "Item", "Text");
-  ItemNumber = BindRowLabels(binder, "Item", "Number");
   MessageText = BindRowLabels(binder, "Message", "Text");
 }
 

@@ -144,6 +144,8 @@ class ZhuangbeiMessage : public DialogScreen<ZhuangbeiMessage, ZhuangbeiMessageD
   void AddStar(ZhuangbeiData& item);
   void AddLevel(ZhuangbeiData& item);
   void NewLook(ZhuangbeiData& item);
+  // Uses up one stone of that kind; the counts shown follow.
+  void SpendStone(int kind);
   void ShowStones();
 };
 

@@ -58,6 +58,11 @@ void ZhuangbeiMessage::WireRefineControls() {
   FumoStartBtn->onClick.AddListener([this] { FumoStart(); });
 }
 
+void ZhuangbeiMessage::SpendStone(int kind) {
+  --Record().hs[kind];
+  ShowStones();
+}
+
 void ZhuangbeiMessage::ShowStones() {
   for (int k = 0; k < kStoneKinds; ++k) HSText[k]->text = std::to_string(Record().hs[k]);
 }
@@ -108,8 +113,7 @@ void ZhuangbeiMessage::XiLianStart() {
 }
 
 void ZhuangbeiMessage::RollStat(ZhuangbeiData& it) {
-  --Record().hs[0];
-  ShowStones();
+  SpendStone(0);
   xilianNumber = engine::Random::Range(0, 4);
   int amount = engine::Random::Range(-4, 4);
   xilianPoint = -1;
@@ -129,8 +133,7 @@ void ZhuangbeiMessage::RollStat(ZhuangbeiData& it) {
 }
 
 void ZhuangbeiMessage::RollSet(ZhuangbeiData& it) {
-  --Record().hs[1];
-  ShowStones();
+  SpendStone(1);
   xilianType = engine::Random::Range(1, 10);
   xilianTypePending = true;
   if (it.tzType < 0) it.tzType = 0;
@@ -146,8 +149,7 @@ void ZhuangbeiMessage::LowerNeed(ZhuangbeiData& it) {
     TipMessage::Show("不能低于装备等级");
     return;
   }
-  --Record().hs[2];
-  ShowStones();
+  SpendStone(2);
   it.need = word + std::to_string(std::max(c - 3, it.level));
   XiLianMessageText->text = "装备条件:" + it.need;
   canzb = Canzb(it.need);
@@ -159,8 +161,7 @@ void ZhuangbeiMessage::AddStar(ZhuangbeiData& it) {
     TipMessage::Show("装备已经满星");
     return;
   }
-  --Record().hs[3];
-  ShowStones();
+  SpendStone(3);
   ++it.star;
   GrowStats(it);
   UpdateStar();
@@ -176,8 +177,7 @@ void ZhuangbeiMessage::AddLevel(ZhuangbeiData& it) {
     TipMessage::Show("不能超过冒险等级5级");
     return;
   }
-  --Record().hs[4];
-  ShowStones();
+  SpendStone(4);
   ++it.level;
   GrowStats(it);
   UpdateZBNames();
@@ -185,8 +185,7 @@ void ZhuangbeiMessage::AddLevel(ZhuangbeiData& it) {
 }
 
 void ZhuangbeiMessage::NewLook(ZhuangbeiData& it) {
-  --Record().hs[5];
-  ShowStones();
+  SpendStone(5);
   int family = 0;
   if (it.name.rfind("Good_", 0) == 0) family = std::atoi(it.name.c_str() + 5);
   int look = family >= 1 && family <= 10 ? engine::Random::Range(1, kLookBound[family - 1]) : 1;

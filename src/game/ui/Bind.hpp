@@ -4,6 +4,8 @@
 // A GameObject* field gets the object, any other field the widget of its type; a missing control
 // is recorded by the binder exactly as a hand-written Get or Object records it.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -31,6 +33,15 @@ void One(engine::LayoutBinder& binder, const std::string& path, T*& field) {
 template <class... T>
 void Named(engine::LayoutBinder& binder, std::string_view group, std::string_view names, T*&... fields) {
   (One(binder, Path(group, NextName(names)), fields), ...);
+}
+
+// Binds a row of numbered options: the buttons D1..Dn, each followed by its check mark Check_k.
+template <class Button, size_t N>
+void Options(engine::LayoutBinder& binder, std::array<Button*, N>& buttons, std::array<engine::GameObject*, N>& marks) {
+  for (size_t k = 0; k < N; ++k) {
+    buttons[k] = binder.Get<Button>("D" + std::to_string(k + 1));
+    marks[k] = binder.Object("Check_" + std::to_string(k + 1));
+  }
 }
 
 }  // namespace game::bind

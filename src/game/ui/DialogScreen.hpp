@@ -2,8 +2,10 @@
 // open, registers the dialog and pops it in on open, drops the record on clear, and wires the
 // close controls its layout binds with BIND_CLOSE. A screen keeps only its own steps (Init, Open).
 //   class AutoBtnPanel : public DialogScreen<AutoBtnPanel, AutoBtnPanelData> { ... };
+// A family of screens puts its shared part between, as the third argument (a DialogScreenBase).
 #pragma once
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,8 @@ class DialogScreenBase : public DialogPanel {
   // The screen's own steps, run after the base's.
   virtual void Init() {}
   virtual void Open() {}
+  // How the screen comes up on open: by default it closes the other dialogs and pops in.
+  virtual void Present(const char* name) { OpenDialog(name); }
 
   template <class... B>
   void BindClose(engine::LayoutBinder& binder, std::string_view group, std::string_view names, B*&... buttons) {
@@ -32,23 +36,25 @@ class DialogScreenBase : public DialogPanel {
     (closers_.push_back(buttons), ...);
   }
   void WireCloseControls();
+  // Shows check mark k (1 based) of a row of options and hides the others.
+  static void ShowCheckMark(std::span<engine::GameObject* const> marks, int k);
 
  private:
   std::vector<engine::Button*> closers_;
 };
 
-template <class Self, class D = engine::PanelData>
-class DialogScreen : public DialogScreenBase {
+template <class Self, class D = engine::PanelData, class Base = DialogScreenBase>
+class DialogScreen : public Base {
  public:
   void OnInit(std::shared_ptr<engine::PanelData> data) override {
-    data_ = Adopt<D>(data);
-    WireCloseControls();
-    Init();
+    data_ = Base::template Adopt<D>(data);
+    this->WireCloseControls();
+    this->Init();
   }
   void OnOpen(std::shared_ptr<engine::PanelData> data) override {
-    OpenDialog(Self::kName);
-    data_ = Adopt<D>(data);
-    Open();
+    this->Present(Self::kName);
+    data_ = Base::template Adopt<D>(data);
+    this->Open();
   }
   void OnClear() override { data_.reset(); }
   // The record, a fresh one once it has been dropped.

@@ -30,11 +30,12 @@ engine::GameObject* FirstGroup(engine::GameObject& map) {
 }  // namespace
 
 void ModeStartPanel::BindRunControls(engine::LayoutBinder& binder, int count) {
-  ZCloseBtn = binder.Get<engine::Button>("ZCloseBtn");
-  ZClosePanel = binder.Get<engine::Button>("ZClosePanel");
+  BIND_CLOSE(binder, ZCloseBtn, ZClosePanel);
   rows.clear();
   for (int k = 1; k <= count; ++k) rows.push_back(binder.Get<engine::Button>("Item" + std::to_string(k)));
   dialog.Bind(binder);
+  ItemText = BindRowLabels(binder, "Item", "Text");
+  ItemNumber = BindRowLabels(binder, "Item", "Number");
 }
 
 std::vector<engine::Text*> ModeStartPanel::BindRowLabels(engine::LayoutBinder& binder, const std::string& prefix,
@@ -45,10 +46,7 @@ std::vector<engine::Text*> ModeStartPanel::BindRowLabels(engine::LayoutBinder& b
   return labels;
 }
 
-void ModeStartPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  (void)data;
-  WireClose(ZCloseBtn);
-  WireClose(ZClosePanel);
+void ModeStartPanel::Init() {
   for (size_t k = 0; k < rows.size(); ++k) rows[k]->onClick.AddListener([this, k] { Choose(static_cast<int>(k)); });
   // A refused start leaves the question open, so the yes button does not go
   // through Wire's hide.

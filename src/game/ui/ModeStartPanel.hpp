@@ -1,16 +1,16 @@
 // Base of the three run pickers (dungeons, secret realms, strange beasts): the
 // pending choice with its confirmation, and the mode start that moves the
-// battle field from the main dungeon into a run.
+// battle field from the main dungeon into a run. A picker takes it as its
+// screen's base: DialogScreen<MapBtnPanel, MapBtnPanelData, ModeStartPanel>.
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/ui/DialogPanel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
-class ModeStartPanel : public DialogPanel {
+class ModeStartPanel : public DialogScreenBase {
  public:
   // The pending choice, set by a row and read by the confirmation.
   int mapNumber = -1;
@@ -20,9 +20,9 @@ class ModeStartPanel : public DialogPanel {
   engine::Button* ZCloseBtn = nullptr;
   engine::Button* ZClosePanel = nullptr;
   std::vector<engine::Button*> rows;  // Item1, Item2, ...
+  std::vector<engine::Text*> ItemText;    // Item1Text, Item2Text, ...
+  std::vector<engine::Text*> ItemNumber;  // Item1Number, Item2Number, ...
   ConfirmDialog dialog;
-
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
 
   // A click on row k (0 based): the screen's own test, then the question.
   virtual void Choose(int k) = 0;
@@ -31,8 +31,8 @@ class ModeStartPanel : public DialogPanel {
   void StartRun();
 
  protected:
-  // Binds the close controls, the rows Item1 to Item<count> and the
-  // confirmation.
+  // Binds the close controls, the rows Item1 to Item<count>, the
+  // confirmation and the rows' labels ItemText and ItemNumber.
   void BindRunControls(engine::LayoutBinder& binder, int count);
   // The labels <prefix><row><suffix> of every row, such as Item1Number.
   std::vector<engine::Text*> BindRowLabels(engine::LayoutBinder& binder, const std::string& prefix,
@@ -43,6 +43,8 @@ class ModeStartPanel : public DialogPanel {
   // Entries, task rows or cooldown of the chosen run; the mode number is
   // already set.
   virtual void Bookkeep() {}
+  // Wires the rows and the confirmation.
+  void Init() override;
 
  private:
   void RunModeStart();

@@ -1,6 +1,7 @@
 // Base of the store platform's notices: a heading, a text, one button and a skip line over a backdrop.
+// A notice takes it as its screen's base: DialogScreen<ShiMingPanel, ShiMingPanelData, NoticePanel>.
 #pragma once
-#include "engine/ui/Panel.hpp"
+#include "game/ui/DialogScreen.hpp"
 
 namespace engine {
 class Button;
@@ -10,7 +11,7 @@ class Text;
 
 namespace game {
 
-class NoticePanel : public engine::Panel {
+class NoticePanel : public DialogScreenBase {
  public:
   engine::GameObject* ZClosePanel = nullptr;
   engine::Text* ZText_Name = nullptr;
@@ -19,6 +20,10 @@ class NoticePanel : public engine::Panel {
   engine::Text* Text_Button_Skip = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
+
+ protected:
+  // A notice shows as it is: no pop-in, and it stays out of the dialogs' record.
+  void Present(const char*) override {}
 };
 
 }  // namespace game

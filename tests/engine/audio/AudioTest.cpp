@@ -22,6 +22,7 @@ class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::Clear();
+    ClipLibrary::Clear();  // a game booted by an earlier test leaves its clips cached
     ClipLibrary::SetProvider([this](std::string_view path) -> std::optional<Clip> {
       ++made;
       if (path != kMain && path != kFloor && path != kClick) return std::nullopt;

@@ -190,6 +190,10 @@ bool Files::KeepAs(std::string_view from, std::string_view to, const fs::path& d
 bool Files::LinkOver(std::string_view from, std::string_view to, const fs::path& dir) {
   auto a = PathOf(from, dir), b = PathOf(to, dir);
   if (a.empty() || b.empty()) return false;
+  // rename() between two names of one file does nothing, which would leave the temporary behind.
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
+    return true;
   fs::path tmp = b;
   tmp += ".tmp";
   ::unlink(tmp.c_str());

@@ -37,11 +37,13 @@ void SetBtnPanel::Init() {
   DialogNoBtn->onClick.AddListener([this] { Dialog->SetActive(false); });
   Language->onClick.AddListener([this] { RestartFloor(); });
   ChatGroup->onClick.AddListener([] { engine::Browser::Open(engine::Settings::String("chatGroupUrl")); });
+  rows_ = ButtonColumn({Music, Voice, Energy, CDKey, Language, ChatGroup});
 }
 
 void SetBtnPanel::Open() {
   CDKey->gameObject().SetActive(Record().showKey);
   ChatGroup->gameObject().SetActive(Record().showKey);
+  rows_.CloseUp();
 }
 
 void SetBtnPanel::ShowMarks() {

@@ -2,12 +2,11 @@
 
 #include <ostream>
 
-#include "engine/sdl/AppHost.hpp"
 #include "engine/core/Time.hpp"
 
 namespace engine {
 
-ScriptDriver::ScriptDriver(AppHost& host, std::vector<ScriptCommand> commands, std::ostream& out, std::ostream& err)
+ScriptDriver::ScriptDriver(HostActions& host, std::vector<ScriptCommand> commands, std::ostream& out, std::ostream& err)
     : host_(host), commands_(std::move(commands)), out_(out), err_(err) {}
 
 ScriptDriver::State ScriptDriver::Advance() {

@@ -3,17 +3,16 @@
 #include <iosfwd>
 #include <vector>
 
+#include "engine/app/HostActions.hpp"
 #include "engine/app/Script.hpp"
 
 namespace engine {
-
-class AppHost;
 
 class ScriptDriver {
  public:
   enum class State { Running, Finished, Quit, Failed };
 
-  ScriptDriver(AppHost& host, std::vector<ScriptCommand> commands, std::ostream& out, std::ostream& err);
+  ScriptDriver(HostActions& host, std::vector<ScriptCommand> commands, std::ostream& out, std::ostream& err);
   // Runs the commands that are due now, up to the next unfinished wait. A command that cannot be
   // carried out is reported on err with its line and the driver fails.
   State Advance();
@@ -22,7 +21,7 @@ class ScriptDriver {
  private:
   bool Run(const ScriptCommand& c);
 
-  AppHost& host_;
+  HostActions& host_;
   std::vector<ScriptCommand> commands_;
   std::ostream& out_;
   std::ostream& err_;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/app/AppOptions.hpp"
+#include "engine/app/HostActions.hpp"
 #include "engine/io/FolderLock.hpp"
-#include "engine/sdl/HostResult.hpp"
 #include "engine/core/Math.hpp"
 
 namespace engine {
@@ -20,7 +20,8 @@ class Engine;
 class GameObject;
 struct AppSystems;
 
-class AppHost {
+// The driver reaches the host through HostActions, so the engine library does not depend on this one.
+class AppHost : public HostActions {
  public:
   using BootFn = std::function<void()>;
   // Runs once when the frame loop ends (window closed, Ctrl+C, SIGTERM, a script's quit or end,
@@ -45,16 +46,12 @@ class AppHost {
 
   // Frames of 1/60 s covering the given seconds.
   void Step(double seconds);
-  // A pointer press and release on the centre of the object, through the UI hit test.
-  HostResult Click(std::string_view path);
-  // A pointer press and release at a canvas point (1080 x 1920, origin bottom-left, y up).
-  HostResult Tap(float canvasX, float canvasY);
-  // Sets the text of an input field.
-  HostResult Type(std::string_view path, std::string_view text);
-  // The text of a label, in value.
-  HostResult Text(std::string_view path) const;
-  // Draws the current frame with the software renderer into a PNG file.
-  HostResult Shot(const std::filesystem::path& png);
+  HostResult Click(std::string_view path) override;
+  HostResult Tap(float canvasX, float canvasY) override;
+  HostResult Type(std::string_view path, std::string_view text) override;
+  HostResult Text(std::string_view path) const override;
+  // With the software renderer, so it needs no display.
+  HostResult Shot(const std::filesystem::path& png) override;
   bool Exists(std::string_view path) const;
 
   Engine& engine() { return *engine_; }

@@ -1,8 +1,10 @@
 #include "engine/ui/EventSystem.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Screen.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -21,6 +23,38 @@ T* HandlerOf(Graphic* hit) {
   if (!hit) return nullptr;
   auto* c = hit->gameObject().GetComponentInParent<T>();
   return c && c->isActiveAndEnabled() ? c : nullptr;
+}
+
+// Cells per side of the grid searched when a control's centre is covered.
+constexpr int kClickGrid = 16;
+
+// The rect's screen bounds clipped to the screen: min and max corners (empty when max < min).
+std::pair<Vector2, Vector2> VisibleBounds(const RectTransform& rect) {
+  Vector2 lo{static_cast<float>(Screen::width), static_cast<float>(Screen::height)}, hi{0, 0};
+  for (const Vector3& corner : rect.GetWorldCorners()) {
+    Vector2 at = Canvas::CanvasToScreen(RectTransformUtility::WorldToCanvas(rect, corner));
+    lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+    hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+  }
+  lo = {std::max(lo.x, 0.f), std::max(lo.y, 0.f)};
+  hi = {std::min(hi.x, static_cast<float>(Screen::width)), std::min(hi.y, static_cast<float>(Screen::height))};
+  return {lo, hi};
+}
+
+// Where a click may aim at the rect, in the order tried: its centre first (so a click that reaches
+// the object there lands where it always has), then the cell centres of a grid over its visible
+// bounds that lie inside the rect, row by row from the top left.
+std::vector<Vector2> ClickPoints(const RectTransform& rect) {
+  std::vector<Vector2> out{RectTransformUtility::ScreenCenterOf(rect)};
+  auto [lo, hi] = VisibleBounds(rect);
+  if (hi.x < lo.x || hi.y < lo.y) return out;
+  Vector2 cell = (hi - lo) / static_cast<float>(kClickGrid);
+  for (int row = kClickGrid - 1; row >= 0; --row)
+    for (int col = 0; col < kClickGrid; ++col) {
+      Vector2 at{lo.x + (col + 0.5f) * cell.x, lo.y + (row + 0.5f) * cell.y};
+      if (RectTransformUtility::RectangleContainsScreenPoint(rect, at)) out.push_back(at);
+    }
+  return out;
 }
 
 }  // namespace
@@ -131,12 +165,15 @@ bool EventSystem::ClickObject(GameObject& object, std::string* why) {
   auto* button = object.GetComponent<Button>();
   if (!button || !button->enabled()) return fail("'" + object.name + "' is not a button");
   if (!button->interactable) return fail("'" + object.name + "' is not interactable");
-  Vector2 at = RectTransformUtility::ScreenCenterOf(*AddRect(&object));
-  Graphic* hit = Raycast(at);
-  if (HandlerOf<Button>(hit) != button)
-    return fail(hit ? "'" + object.name + "' is covered by '" + hit->gameObject().name + "'"
-                    : "'" + object.name + "' has no raycast target under its centre");
-  Click(at);
+  auto points = ClickPoints(*AddRect(&object));
+  auto reaches = [&](Vector2 at) { return HandlerOf<Button>(Raycast(at)) == button; };
+  auto at = std::find_if(points.begin(), points.end(), reaches);
+  if (at == points.end()) {
+    Graphic* top = Raycast(points.front());
+    return fail(top ? "'" + object.name + "' is covered by '" + top->gameObject().name + "'"
+                    : "'" + object.name + "' has no raycast target under it");
+  }
+  Click(*at);
   return true;
 }
 

@@ -54,8 +54,9 @@ class EventSystem : public EngineSystem {
   bool PointerHeld() const { return held_; }
   Vector2 pointerPosition() const { return position_; }
 
-  // Presses and releases at once at the centre of the object's rect through the hit test.
-  // False with the reason: not active, not a button, not interactable, covered by another target.
+  // Presses and releases at once on a point of the object's rect that the hit test gives to it:
+  // its centre, or else the first such point of a grid over its part on screen. False with the
+  // reason: not active, not a button, not interactable, covered everywhere (by what covers its centre).
   bool ClickObject(GameObject& object, std::string* why = nullptr);
   // Presses and releases at once at a screen point.
   void Click(Vector2 screen);

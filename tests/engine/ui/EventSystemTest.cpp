@@ -215,4 +215,47 @@ TEST_F(EventSystemTest, ClickObjectGoesThroughTheHitTestAndSaysWhyItFails) {
   EXPECT_EQ(front, 1);
 }
 
+// A backdrop button under a card that covers its centre: the click aims at a part still in view,
+// also when most of the backdrop lies off the screen.
+TEST_F(EventSystemTest, ClickObjectAimsAtAVisiblePointWhenTheCentreIsCovered) {
+  struct Case {
+    const char* what;
+    Vector2 backdrop;
+    Vector2 cardAt, cardSize;
+  };
+  const Case cases[] = {
+      {"a card over the middle", {1080, 1920}, {0, 0}, {860, 760}},
+      {"only a strip along the bottom of the screen in view", {20000, 20000}, {0, 50}, {1080, 1820}},
+  };
+  for (const auto& c : cases) {
+    Button* backdrop = MakeButton("Backdrop", {0, 0}, c.backdrop, back);
+    GameObject* card = UI::NewObject("Card", &Canvas::Root().transform());
+    AddRect(card)->sizeDelta = c.cardSize;
+    AddRect(card)->SetAnchoredPosition(c.cardAt);
+    card->AddComponent<Image>();
+    std::string why;
+    EXPECT_TRUE(events.ClickObject(backdrop->gameObject(), &why)) << c.what << ": " << why;
+    EXPECT_EQ(back, 1) << c.what;
+    Vector2 at = events.pointerPosition();
+    EXPECT_TRUE(at.x >= 0 && at.x <= 1080 && at.y >= 0 && at.y <= 1920) << c.what << ": the press is on the screen";
+    Graphic* under = events.Raycast(at);
+    EXPECT_TRUE(under && &under->gameObject() == &backdrop->gameObject()) << c.what << ": the press hit the backdrop";
+    Destroy(&backdrop->gameObject());
+    Destroy(card);
+    engine.Step(1 / 60.0);
+    back = 0;
+  }
+}
+
+TEST_F(EventSystemTest, ClickObjectAimsAtTheCentreWheneverItReachesTheObject) {
+  Button* target = MakeButton("Target", {200, 0}, {200, 200}, front);
+  GameObject* corner = UI::NewObject("Corner", &Canvas::Root().transform());
+  AddRect(corner)->sizeDelta = {50, 50};
+  AddRect(corner)->SetAnchoredPosition({125, 75});
+  corner->AddComponent<Image>();
+  ASSERT_TRUE(events.ClickObject(target->gameObject()));
+  EXPECT_EQ(events.pointerPosition(), (Vector2{kCx + 200, kCy}));
+  EXPECT_EQ(front, 1);
+}
+
 }  // namespace

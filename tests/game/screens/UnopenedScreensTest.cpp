@@ -19,11 +19,11 @@ class UnopenedScreensTest : public HubFixture {
     game->Step(0.4);
     return engine::PanelManager::Get<P>();
   }
-  // A backdrop is pressed in a corner, outside the screen's card.
+  // A backdrop too is clicked by its path: the driver aims at its part outside the screen's card.
   void Press(const std::string& path) {
     engine::PanelManager::Close("TipMessage");
-    if (path.ends_with("ZClosePanel")) ASSERT_TRUE(game->Tap(40, 40).ok);
-    else ASSERT_TRUE(game->Click(path).ok) << path;
+    auto r = game->Click(path);
+    ASSERT_TRUE(r.ok) << path << ": " << r.error;
     game->Step(0.05);
   }
 };

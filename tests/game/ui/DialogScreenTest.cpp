@@ -49,10 +49,10 @@ class DialogScreenTest : public HubFixture {
     return d;
   }
   static ProbeScreen* Probe() { return PanelManager::Get<ProbeScreen>(); }
-  // The backdrop is pressed in a corner, outside the card.
+  // The backdrop too is clicked by its path: the driver aims at its part outside the card.
   void Press(const std::string& path) {
-    if (path.ends_with("ZClosePanel")) ASSERT_TRUE(game->Tap(40, 40).ok);
-    else ASSERT_TRUE(game->Click(path).ok) << path;
+    auto r = game->Click(path);
+    ASSERT_TRUE(r.ok) << path << ": " << r.error;
     game->Step(0.05);
   }
 };

@@ -10,6 +10,7 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/Player.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
 
 namespace game {
 
@@ -49,7 +50,7 @@ int HitPanel::Damage(int atk, bool isBoss) {
   int64_t damage = int64_t{atk} - (int64_t{h.fangyu} + 3 * int64_t{h.kangxing});
   if (damage <= 10) damage = 10;
   if (engine::Random::Range(1, 6) == 1 && isBoss) {
-    MonsterContext::AddTask(27, 1);
+    MonsterContext::AddTask(TaskModel::kSideNegativeStatus, 1);
     h.buffTime = std::min(100.f, h.buffTime + 15);
   }
   if (h.buffTime > 5) {

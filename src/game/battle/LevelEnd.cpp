@@ -54,7 +54,7 @@ engine::Routine LevelEnd::Countdown() {
 void LevelEnd::Finish() {
   MainController* h = MainController::Instance;
   if (!h) return;
-  int number = h->mapNumber == -1 ? data_->levelNumber : 0;
+  int number = h->mapNumber == GameMode::kMainDungeon ? data_->levelNumber : 0;
   if (MainPanel* panel = h->mainPanel.get()) panel->GameLevelAdd(number, 0);
   h->mainData->hp = h->hp;
   if (PlayerGenerator::Instance)

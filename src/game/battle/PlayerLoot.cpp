@@ -49,11 +49,11 @@ void GrantCurrency(const std::string& k) {
   MainController& c = *MainController::Instance;
   MainData& d = *c.mainData;
   if (k == "0") {
-    d.exp = SatAdd(d.exp, c.wuxing / 100 + 8 + (c.mapNumber == 1 ? 35 : 0));
+    d.exp = SatAdd(d.exp, c.wuxing / 100 + 8 + (c.mapNumber == GameMode::kExpDungeon ? 35 : 0));
   } else if (k == "1") {
     int coins = d.level / 2;
     if (d.level > 37 && d.skill.size() > 19 && d.skill[19] >= 1) coins = SatAdd(coins, d.skill[19]);
-    if (c.mapNumber == 2) coins = SatAdd(coins, 300);
+    if (c.mapNumber == GameMode::kCoinDungeon) coins = SatAdd(coins, 300);
     d.coin = SatAdd(d.coin, coins);
   } else if (k == "2") {
     d.gem = SatAdd(d.gem, 3);

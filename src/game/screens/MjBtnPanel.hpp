@@ -17,7 +17,6 @@ class MjBtnPanel : public DialogScreen<MjBtnPanel, MjBtnPanelData, ModeStartPane
  public:
   static constexpr const char* kName = "MjBtnPanel";
   static constexpr int kRealms = 4;
-  static constexpr int kFirstMode = 10;
   static constexpr const char* kEnterable = "可进入";
 
   struct Realm {

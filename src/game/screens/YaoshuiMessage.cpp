@@ -7,6 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/ui/JinengUsePanel.hpp"
 #include "game/ui/JinengUsePanelIcon.hpp"
 #include "game/screens/hub/MainPanel.hpp"
@@ -63,8 +64,8 @@ void YaoshuiMessage::Drink() {
     return;
   }
   d.ys[n] -= 1;
-  d.AddTask(0, 1);
-  d.AddTask(12, 1);
+  d.AddTask(TaskModel::kDailyPotions, 1);
+  d.AddTask(TaskModel::kSidePotions, 1);
   MainPanel* hub = MainController::Instance->mainPanel.get();
   if (hub && !instant) hub->UpdateUIData();
   if (hub) hub->UpdateYaoshuiPanelUI();

@@ -18,7 +18,6 @@ class YiShouBtnPanel : public DialogScreen<YiShouBtnPanel, YiShouBtnPanelData, M
  public:
   static constexpr const char* kName = "YiShouBtnPanel";
   static constexpr int kBeasts = 4;
-  static constexpr int kFirstMode = 100;
 
   struct Beast {
     const char* weapon;  // the weapon kind that deals full damage, as the

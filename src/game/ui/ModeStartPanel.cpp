@@ -64,7 +64,7 @@ void ModeStartPanel::Ask(int mode, std::string map, std::string title, const std
 
 void ModeStartPanel::StartRun() {
   MainController& h = *MainController::Instance;
-  if (h.mapNumber != -1) {
+  if (h.mapNumber != GameMode::kMainDungeon) {
     TipMessage::Show(BusyToast());
     return;
   }
@@ -83,7 +83,7 @@ void ModeStartPanel::RunModeStart() {
   MonsterGenerator* spawner = MonsterGenerator::Instance;
   if (!hub || !pool || !heroes || !heroes->player || !spawner) {
     engine::Log::Error("{}: the battle field is not ready for a run", gameObject().name);
-    h.mapNumber = -1;
+    h.mapNumber = GameMode::kMainDungeon;
     return;
   }
   hub->SetStoryMenu(mapTitleName, 2);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameMode.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 class ModeStartPanel : public DialogScreenBase {
  public:
   // The pending choice, set by a row and read by the confirmation.
-  int mapNumber = -1;
+  int mapNumber = GameMode::kMainDungeon;
   std::string mapName;
   std::string mapTitleName;
 

@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int kPowerTask = 23;
 constexpr const char* kGreen = "<color=#65DB8C>+";
 
 MainController& Controller() { return *MainController::Instance; }
@@ -147,7 +146,7 @@ void MainPanel::OnPowerReached() {
   MainData& d = Record();
   d.power = Controller().newPower;
   UserName->text = "战力:" + Num(d.power);
-  if (static_cast<int>(d.taskNumber.size()) > kPowerTask) d.taskNumber[kPowerTask] = d.power;
+  if (std::ssize(d.taskNumber) > TaskModel::kSidePower) d.taskNumber[TaskModel::kSidePower] = d.power;
   PowerBg->SetActive(false);
 }
 

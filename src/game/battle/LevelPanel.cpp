@@ -11,6 +11,7 @@
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/services/AdSDKManager.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -59,7 +60,7 @@ void LevelPanel::Init() {
 }
 
 void LevelPanel::Open() {
-  const MainController& c = *MainController::Instance;
+  const MainController& c = Controller();
   const Lines lines = LinesFor(c.mapNumber, c.mainData->gameLevel);
   FBBtn->gameObject().SetActive(lines.leaveFight);
   Message1Text->text = lines.message1;
@@ -69,7 +70,7 @@ void LevelPanel::Open() {
 // Without the entitlement a video pays the move (15 floors); with it the move of 5 is at once,
 // refused only once the day's videos are spent.
 void LevelPanel::Move(int adRequest, int floors) {
-  MainController& c = *MainController::Instance;
+  MainController& c = Controller();
   if (!c.mainData->adFree) {
     if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(adRequest);
   } else if (c.mainData->guanggaoNumber < 0) {
@@ -85,7 +86,7 @@ void LevelPanel::LeaveBeastFight() {
     if (engine::GameObject* beast = spawner->mboss.get()) beast->SetActive(false);
   // A sealed beast's run end still to come would move the main floor on after the hero left.
   if (Player* hero = MonsterContext::HeroController()) hero->CancelRunEnd();
-  if (MainPanel* hub = MainController::Instance->mainPanel.get()) hub->GameLevelAdd(0, 0);
+  if (MainPanel* hub = Controller().mainPanel.get()) hub->GameLevelAdd(0, 0);
   CloseSelf();
 }
 

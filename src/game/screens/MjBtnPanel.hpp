@@ -11,9 +11,7 @@
 
 namespace game {
 
-class MjBtnPanelData : public engine::PanelData {};
-
-class MjBtnPanel : public DialogScreen<MjBtnPanel, MjBtnPanelData, ModeStartPanel> {
+class MjBtnPanel : public DialogScreen<MjBtnPanel, engine::PanelData, ModeStartPanel> {
  public:
   static constexpr const char* kName = "MjBtnPanel";
   static constexpr int kRealms = 4;

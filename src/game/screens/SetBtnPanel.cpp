@@ -33,7 +33,7 @@ void SetBtnPanel::Init() {
   Voice->onClick.AddListener([this] { SwitchVoice(); });
   Energy->onClick.AddListener([this] { SwitchEnergy(); });
   CDKey->onClick.AddListener([this] { Dialog->SetActive(true); });
-  DialogYesBtn->onClick.AddListener([this] { MainController::Instance->GetCDKey(DialogText->text); });
+  DialogYesBtn->onClick.AddListener([this] { Controller().GetCDKey(DialogText->text); });
   DialogNoBtn->onClick.AddListener([this] { Dialog->SetActive(false); });
   Language->onClick.AddListener([this] { RestartFloor(); });
   ChatGroup->onClick.AddListener([] { engine::Browser::Open(engine::Settings::String("chatGroupUrl")); });
@@ -80,7 +80,7 @@ void SetBtnPanel::RestartFloor() {
   Player* hero = PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
   // The hero stays on the floor it left: a run end still to come must not move it on.
   if (hero) hero->CancelRunEnd();
-  MainController& controller = *MainController::Instance;
+  MainController& controller = Controller();
   if (controller.mainPanel) controller.mainPanel->GameLevelAdd(0, 0);
   controller.mainData->hp = controller.hp;
   if (hero) hero->UpdateBar();

@@ -58,7 +58,7 @@ void YaoshuiMessage::Drink() {
     TipMessage::Show("药水数量不足");
     return;
   }
-  const bool instant = MainController::Instance->UseYaoshui(n);
+  const bool instant = Controller().UseYaoshui(n);
   if (!instant && !StartTimed(n)) {
     TipMessage::Show("4种药水使用中 无法再使用其它类型");
     return;
@@ -66,7 +66,7 @@ void YaoshuiMessage::Drink() {
   d.ys[n] -= 1;
   d.AddTask(TaskModel::kDailyPotions, 1);
   d.AddTask(TaskModel::kSidePotions, 1);
-  MainPanel* hub = MainController::Instance->mainPanel.get();
+  MainPanel* hub = Controller().mainPanel.get();
   if (hub && !instant) hub->UpdateUIData();
   if (hub) hub->UpdateYaoshuiPanelUI();
   TipMessage::Show("已使用");
@@ -77,7 +77,7 @@ bool YaoshuiMessage::StartTimed(int n) {
   MainData& d = Record();
   const auto running = std::count_if(d.ysTime.begin(), d.ysTime.end(), [](float t) { return t > 0; });
   if (running >= kTimedKindsAtOnce && d.ysTime[n] <= 0) return false;
-  MainPanel* hub = MainController::Instance->mainPanel.get();
+  MainPanel* hub = Controller().mainPanel.get();
   auto* strip = hub && hub->jinengUsePanel ? hub->jinengUsePanel->GetComponent<JinengUsePanel>() : nullptr;
   if (ysBtn* icon = strip ? strip->EffectIcon(n) : nullptr) {
     icon->CDBegin(kPotionSeconds, n);

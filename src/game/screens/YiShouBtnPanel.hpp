@@ -12,9 +12,7 @@
 
 namespace game {
 
-class YiShouBtnPanelData : public engine::PanelData {};
-
-class YiShouBtnPanel : public DialogScreen<YiShouBtnPanel, YiShouBtnPanelData, ModeStartPanel> {
+class YiShouBtnPanel : public DialogScreen<YiShouBtnPanel, engine::PanelData, ModeStartPanel> {
  public:
   static constexpr const char* kName = "YiShouBtnPanel";
   static constexpr int kBeasts = 4;

@@ -12,6 +12,7 @@
 #include "game/core/MainController.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -63,7 +64,7 @@ void ModeStartPanel::Ask(int mode, std::string map, std::string title, const std
 }
 
 void ModeStartPanel::StartRun() {
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   if (h.mapNumber != GameMode::kMainDungeon) {
     TipMessage::Show(BusyToast());
     return;
@@ -76,7 +77,7 @@ void ModeStartPanel::StartRun() {
 // From the main dungeon into the chosen run; the saving waits for the next
 // refresh.
 void ModeStartPanel::RunModeStart() {
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   MainPanel* hub = h.mainPanel.get();
   ObjectPool* pool = ObjectPool::Instance;
   PlayerGenerator* heroes = PlayerGenerator::Instance;

@@ -1,7 +1,7 @@
 // Base of the three run pickers (dungeons, secret realms, strange beasts): the
 // pending choice with its confirmation, and the mode start that moves the
 // battle field from the main dungeon into a run. A picker takes it as its
-// screen's base: DialogScreen<MapBtnPanel, MapBtnPanelData, ModeStartPanel>.
+// screen's base: DialogScreen<MapBtnPanel, engine::PanelData, ModeStartPanel>.
 #pragma once
 #include <string>
 #include <vector>

@@ -18,6 +18,7 @@
 #include "game/core/MainController.hpp"
 #include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -43,7 +44,7 @@ void MainPanel::GameLevelAdd(int number, float time) {
   engine::PanelManager::Open<HitPanel>(reset);
   if (ObjectPool* pool = ObjectPool::Instance; pool && spawner) {
     // A run's bosses end with the run; a main-dungeon floor clears only its regular monsters.
-    if (MainController::Instance->mapNumber != GameMode::kMainDungeon) {
+    if (Controller().mapNumber != GameMode::kMainDungeon) {
       pool->ClearAll("monsterPools");
     } else {
       pool->SetObjects(spawner->monsterName1, pool->monsterPools);
@@ -60,12 +61,12 @@ void MainPanel::GameLevelAdd(int number, float time) {
   auto notice = std::make_shared<LevelEndData>();
   notice->levelNumber = number;
   notice->nameValue = "提示";
-  notice->messageValue = RunEndMessage(MainController::Instance->mapNumber);
+  notice->messageValue = RunEndMessage(Controller().mapNumber);
   engine::PanelManager::Open<LevelEnd>(notice);
 }
 
 void MainPanel::InitPlayer(int number) {
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   MainData& d = *h.mainData;
   if (h.mapNumber == GameMode::kMainDungeon) {
     d.gameLevel = static_cast<int32_t>(std::max<int64_t>(int64_t{d.gameLevel} + number, 1));
@@ -97,8 +98,8 @@ void MainPanel::InitPlayer(int number) {
 }
 
 void MainPanel::UpdateGameLevel() {
-  if (!GameLevel || !MainController::Instance) return;
-  MainController& h = *MainController::Instance;
+  if (!GameLevel || !HasController()) return;
+  MainController& h = Controller();
   switch (h.mapNumber) {
     case GameMode::kMainDungeon: GameLevel->text = "地牢" + std::to_string(h.mainData->gameLevel) + "层"; break;
     case GameMode::kBossDungeon: GameLevel->text = "Boss副本"; break;

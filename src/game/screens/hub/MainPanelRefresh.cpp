@@ -13,15 +13,13 @@
 #include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kGreen = "<color=#65DB8C>+";
-
-MainController& Controller() { return *MainController::Instance; }
-MainData& Record() { return *MainController::Instance->mainData; }
 
 std::string Num(int64_t value) { return std::to_string(value); }
 

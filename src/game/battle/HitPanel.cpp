@@ -10,6 +10,8 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/Player.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -39,17 +41,17 @@ void HitPanel::OnOpen(std::shared_ptr<engine::PanelData> data) {
 }
 
 bool HitPanel::Lands() {
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   if (h.shanbi < h.mainData->level / 4) return true;
   return engine::Random::Range(0, 100) < 70;
 }
 
 int HitPanel::Damage(int atk, bool isBoss) {
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   int64_t damage = int64_t{atk} - (int64_t{h.fangyu} + 3 * int64_t{h.kangxing});
   if (damage <= 10) damage = 10;
   if (engine::Random::Range(1, 6) == 1 && isBoss) {
-    MonsterContext::AddTask(27, 1);
+    MonsterContext::AddTask(TaskModel::kSideNegativeStatus, 1);
     h.buffTime = std::min(100.f, h.buffTime + 15);
   }
   if (h.buffTime > 5) {
@@ -66,7 +68,7 @@ void HitPanel::ShowDodge() {
   engine::GameObject* text = pool->GetObject("BloodText", pool->textPools, true);
   engine::Vector3 at = hero->transform().position();
   at.y += 0.8f;
-  text->transform().localPosition = MainController::Instance->WorldPointToUILocalPoint(at);
+  text->transform().localPosition = Controller().WorldPointToUILocalPoint(at);
   text->SetActive(true);
   if (auto* blood = text->GetComponent<BloodTextUp>()) blood->SetTextBaoji("闪避");
 }

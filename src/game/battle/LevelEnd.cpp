@@ -5,8 +5,10 @@
 #include "game/battle/MonsterGenerator.hpp"
 #include "game/battle/Player.hpp"
 #include "game/battle/PlayerGenerator.hpp"
+#include "game/core/GameMode.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -17,12 +19,17 @@ void LevelEnd::BindControls(engine::LayoutBinder& binder) {
 }
 
 void LevelEnd::OnClear() {
+  RecordScreen::OnClear();
   NameText = MessageText = CloseText = nullptr;
 }
 
+// The notice shown before stops showing as this one takes its place.
 void LevelEnd::OnOpen(std::shared_ptr<engine::PanelData> data) {
   if (data_) data_->isShow = false;
-  data_ = Adopt<LevelEndData>(data);
+  RecordScreen::OnOpen(std::move(data));
+}
+
+void LevelEnd::Open() {
   if (PlayerGenerator::Instance) PlayerGenerator::Instance->StopUpdate();
   if (MonsterGenerator::Instance) MonsterGenerator::Instance->StopUpdate();
   closeTime = 3;
@@ -53,14 +60,14 @@ engine::Routine LevelEnd::Countdown() {
 
 int LevelEnd::FloorsToMove() const {
   const MainController* h = MainController::Instance;
-  return h && data_ && h->mapNumber == -1 ? data_->levelNumber : 0;
+  return h && data_ && h->mapNumber == GameMode::kMainDungeon ? data_->levelNumber : 0;
 }
 
 void LevelEnd::Finish() {
-  MainController* h = MainController::Instance;
-  if (!h) return;
-  if (MainPanel* panel = h->mainPanel.get()) panel->GameLevelAdd(FloorsToMove(), 0);
-  h->mainData->hp = h->hp;
+  if (!HasController()) return;
+  MainController& h = Controller();
+  if (MainPanel* panel = h.mainPanel.get()) panel->GameLevelAdd(FloorsToMove(), 0);
+  Record().hp = h.hp;
   if (PlayerGenerator::Instance)
     if (Player* hero = PlayerGenerator::Instance->playerController.get()) hero->UpdateBar();
   CloseSelf();

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Routine.hpp"
-#include "engine/ui/Panel.hpp"
 #include "engine/ui/PanelData.hpp"
+#include "game/ui/RecordScreen.hpp"
 
 namespace engine {
 class Text;
@@ -21,7 +21,7 @@ class LevelEndData : public engine::PanelData {
   bool isShow = false;
 };
 
-class LevelEnd : public engine::Panel {
+class LevelEnd : public RecordScreen<LevelEndData> {
  public:
   static constexpr const char* kName = "LevelEnd";
 
@@ -38,11 +38,11 @@ class LevelEnd : public engine::Panel {
   int FloorsToMove() const;
 
  private:
+  void Open() override;
   engine::Routine Countdown();
   void Finish();
   void ShowClose();
 
-  std::shared_ptr<LevelEndData> data_;
   engine::RoutineHandle countdown_;
 };
 

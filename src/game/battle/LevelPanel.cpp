@@ -11,6 +11,7 @@
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/services/AdSDKManager.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -20,19 +21,19 @@ constexpr int kMonsterKinds = 198;
 
 std::string DungeonName(int mode) {
   switch (mode) {
-    case 0: return "Boss副本";
-    case 1: return "经验副本";
-    case 2: return "金币副本";
-    case 3: return "钻石副本";
+    case GameMode::kBossDungeon: return "Boss副本";
+    case GameMode::kExpDungeon: return "经验副本";
+    case GameMode::kCoinDungeon: return "金币副本";
+    case GameMode::kGemDungeon: return "钻石副本";
     default: return "洗练副本";
   }
 }
 
 std::string RealmRun(int mode) {
   switch (mode) {
-    case 10: return "双生子进行中";
-    case 11: return "大爆发进行中";
-    case 12: return "飞鸟丛进行中";
+    case GameMode::kTwinsRealm: return "双生子进行中";
+    case GameMode::kBurstRealm: return "大爆发进行中";
+    case GameMode::kBirdsRealm: return "飞鸟丛进行中";
     default: return "四罪恶进行中";
   }
 }
@@ -40,15 +41,15 @@ std::string RealmRun(int mode) {
 }  // namespace
 
 LevelPanel::Lines LevelPanel::LinesFor(int mode, int g) {
-  if (mode == -1) {
+  if (mode == GameMode::kMainDungeon) {
     const int kind = g % kMonsterKinds;
     const int modifier = ((g % 7) + 7) % 7;
     return {"目前" + std::to_string(g) + "层", "怪物编号" + std::to_string(kind) + "\n怪物编号" +
                                                 std::to_string(kind + 1) + "\n" +
                                                 std::string(GameConstants::LevelMessage[modifier])};
   }
-  if (mode >= 0 && mode <= 4) return {DungeonName(mode), "副本进行中"};
-  if (MainController::IsRealm(mode)) return {"诡异秘境", RealmRun(mode)};
+  if (GameMode::IsDungeon(mode)) return {DungeonName(mode), "副本进行中"};
+  if (GameMode::IsRealm(mode)) return {"诡异秘境", RealmRun(mode)};
   return {"压制异兽", "进行中", true};
 }
 
@@ -59,7 +60,7 @@ void LevelPanel::Init() {
 }
 
 void LevelPanel::Open() {
-  const MainController& c = *MainController::Instance;
+  const MainController& c = Controller();
   const Lines lines = LinesFor(c.mapNumber, c.mainData->gameLevel);
   FBBtn->gameObject().SetActive(lines.leaveFight);
   Message1Text->text = lines.message1;
@@ -69,7 +70,7 @@ void LevelPanel::Open() {
 // Without the entitlement a video pays the move (15 floors); with it the move of 5 is at once,
 // refused only once the day's videos are spent.
 void LevelPanel::Move(int adRequest, int floors) {
-  MainController& c = *MainController::Instance;
+  MainController& c = Controller();
   if (!c.mainData->adFree) {
     if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(adRequest);
   } else if (c.mainData->guanggaoNumber < 0) {
@@ -85,7 +86,7 @@ void LevelPanel::LeaveBeastFight() {
     if (engine::GameObject* beast = spawner->mboss.get()) beast->SetActive(false);
   // A sealed beast's run end still to come would move the main floor on after the hero left.
   if (Player* hero = MonsterContext::HeroController()) hero->CancelRunEnd();
-  if (MainPanel* hub = MainController::Instance->mainPanel.get()) hub->GameLevelAdd(0, 0);
+  if (MainPanel* hub = Controller().mainPanel.get()) hub->GameLevelAdd(0, 0);
   CloseSelf();
 }
 

@@ -71,14 +71,14 @@ void Monster::RollStats() {
   MainData& data = *h.mainData;
   int m = h.mapNumber;
   int g = data.gameLevel;
-  if (m == -1) {
+  if (m == GameMode::kMainDungeon) {
     Hp = 10.f * g;
     Atk = SatMul(2, g);
-  } else if (MainController::IsBeast(m)) {
-    Hp = static_cast<float>(data.yishouHp[m - 100]);
-    Atk = SatAdd(h.hp / 12, int64_t{30} * data.yishouLevel[m - 100]);
-  } else if (MainController::IsRealm(m)) {
-    int r = data.mjLevel[m - 10];
+  } else if (GameMode::IsBeast(m)) {
+    Hp = static_cast<float>(data.yishouHp[m - GameMode::kFirstBeast]);
+    Atk = SatAdd(h.hp / 12, int64_t{30} * data.yishouLevel[m - GameMode::kFirstBeast]);
+  } else if (GameMode::IsRealm(m)) {
+    int r = data.mjLevel[m - GameMode::kFirstRealm];
     Hp = 130.f * r;
     Atk = SatMul(20, r);
   } else {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Routine.hpp"
 #include "engine/tween/Tween.hpp"
+#include "game/core/GameMode.hpp"
 
 namespace engine {
 class Collider2D;
@@ -42,7 +43,7 @@ class Monster : public engine::Component {
   // What decides one hit's damage, apart from the monster's own state.
   struct HitInput {
     int atk = 0, gameLevel = 1, level = 1, baoji = 0, baoshang = 0;
-    int mapNumber = -1, levelType = 0, weapon = 1;
+    int mapNumber = GameMode::kMainDungeon, levelType = 0, weapon = 1;
     float speed = 0.3f, fullHp = 0;
     engine::Color color{};
     std::string projectile;  // the projectile object's name

@@ -95,8 +95,8 @@ void Monster::Hop() {
               .SetEase(engine::Ease::Linear)
               .OnComplete([this] {
                 Strike(true);
-                int m = MainController::Instance ? MainController::Instance->mapNumber : -1;
-                if (!MainController::IsBeast(m)) CallMinions();
+                int m = MainController::Instance ? MainController::Instance->mapNumber : GameMode::kMainDungeon;
+                if (!GameMode::IsBeast(m)) CallMinions();
                 Land();
               });
 }

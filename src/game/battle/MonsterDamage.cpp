@@ -13,6 +13,7 @@
 #include "game/battle/Player.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 
@@ -63,8 +64,8 @@ Monster::HitResult Monster::RollDamage(const HitInput& in) {
   r.baoji = chance > in.critDraw;
   if (r.baoji) d = SatAdd64(d, in.baoshang);
   if (int tap = TapDamage(in.projectile); tap >= 0) d = tap;
-  if (in.mapNumber == -1 && in.levelType == in.weapon + 1) d = static_cast<int64_t>(ToInt32Saturated(d) * 0.7);
-  if (MainController::IsBeast(in.mapNumber) && in.weapon != kBeastWeapon[in.mapNumber - 100]) d /= 10;
+  if (in.mapNumber == GameMode::kMainDungeon && in.levelType == in.weapon + 1) d = static_cast<int64_t>(ToInt32Saturated(d) * 0.7);
+  if (GameMode::IsBeast(in.mapNumber) && in.weapon != kBeastWeapon[in.mapNumber - GameMode::kFirstBeast]) d /= 10;
   r.damage = ToInt32Saturated(d);
   return r;
 }
@@ -91,7 +92,7 @@ void Monster::BeHit(engine::GameObject& projectile) {
   HitResult hit = RollDamage(HitFrom(h, projectile, color));
   ApplyElement(hit);
   const int d = hit.damage;
-  if (MainController::IsBeast(h.mapNumber)) TallyBeastDamage(h.mapNumber - 100, d);
+  if (GameMode::IsBeast(h.mapNumber)) TallyBeastDamage(h.mapNumber - GameMode::kFirstBeast, d);
   CreateBloodText(std::to_string(d), hit.baoji);
   TakeDamage(d);
 }
@@ -120,7 +121,7 @@ Monster::HitInput Monster::HitFrom(const MainController& h, const engine::GameOb
 
 void Monster::TallyBeastDamage(int beast, int damage) {
   MainData& data = *MainController::Instance->mainData;
-  MonsterContext::AddTask(28, damage);
+  MonsterContext::AddTask(TaskModel::kSideBeastDamage, damage);
   data.yishouAdd[beast] = SatAdd64(data.yishouAdd[beast], damage);
   data.yishouHp[beast] = std::max<int64_t>(0, data.yishouHp[beast] - damage);
 }
@@ -187,14 +188,14 @@ void Monster::DeathSteps() {
   bool boss = isBoss;
   h.DropItems(boss, transform().position());
   Die();
-  if (boss && (MainController::IsRealm(m) || MainController::IsBeast(m))) return;
+  if (boss && (GameMode::IsRealm(m) || GameMode::IsBeast(m))) return;
   if (boss) {
     if (Player* hero = MonsterContext::HeroController()) hero->CollectionStart();
-    MonsterContext::AddTask(1, 1);
-    MonsterContext::AddTask(13, 1);
+    MonsterContext::AddTask(TaskModel::kDailyBosses, 1);
+    MonsterContext::AddTask(TaskModel::kSideBosses, 1);
   } else {
-    MonsterContext::AddTask(2, 1);
-    MonsterContext::AddTask(14, 1);
+    MonsterContext::AddTask(TaskModel::kDailyMonsters, 1);
+    MonsterContext::AddTask(TaskModel::kSideMonsters, 1);
   }
   if (MainPanel* panel = h.mainPanel.get()) panel->UpdateTaskUI();
 }

@@ -9,12 +9,35 @@
 #include "game/battle/MonsterContext.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/Player.hpp"
+#include "game/core/GameMode.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 
 namespace game {
 
 using engine::GameObject;
+
+namespace {
+
+// Level-clock values at which the rules act; each tick adds twice its interval to the clock (four
+// times with the speed-up).
+constexpr float kProgressTime = 240;      // fills the progress bar of most runs
+constexpr float kLongProgressTime = 480;  // the same for the burst and birds realms
+constexpr float kBossTime = 200;          // the main dungeon's boss comes out
+constexpr float kDungeonTime = 320;       // the experience, coin and gem dungeons end
+constexpr float kTwinsRealmTime = 320;
+constexpr float kLongRealmTime = 480;     // the burst and birds realms end
+constexpr float kFourEvilsRealmTime = 180;
+constexpr float kFourEvilsFirstWave = 30;   // spawns of template 2 until then
+constexpr float kFourEvilsSecondWave = 60;  // then spawns of template 1 until this
+
+// The birds realm's own monster templates, "m124".."m126".
+constexpr int kFirstBird = 124, kLastBird = 126;
+
+constexpr bool IsLongRealm(int mode) { return mode == GameMode::kBurstRealm || mode == GameMode::kBirdsRealm; }
+
+}  // namespace
 
 // A scene torn down without OnDestroy must not leave the static pointing at freed memory.
 MonsterGenerator::~MonsterGenerator() {
@@ -34,9 +57,10 @@ void MonsterGenerator::Begin(float min, float max, int mapNumber) {
   mNumber = mapNumber;
   engine::Log::Debug("进入MonsterGenerator:{}", mapNumber);
   actionTime = 0;
-  const char* music = mapNumber == -1                                      ? "resources://Music/m3"
-                      : (mapNumber >= 10 && mapNumber <= 12)               ? "resources://Music/m2"
-                                                                           : "resources://Music/m1";
+  const bool realmMusic = mapNumber >= GameMode::kTwinsRealm && mapNumber <= GameMode::kBirdsRealm;
+  const char* music = mapNumber == GameMode::kMainDungeon ? "resources://Music/m3"
+                      : realmMusic                         ? "resources://Music/m2"
+                                                           : "resources://Music/m1";
   engine::Audio::Current().PlayMusic(music, true);
   mGeneratorTime = engine::Time::time;
   mDuration = engine::Random::Range(DurationMin, DurationMax);
@@ -47,18 +71,18 @@ void MonsterGenerator::Begin(float min, float max, int mapNumber) {
   start = true;
   DurationMin = min;
   DurationMax = max;
-  progressTime = 240;
-  if (mNumber != -1) {
+  progressTime = kProgressTime;
+  if (mNumber != GameMode::kMainDungeon) {
     DurationMin /= 2;
     DurationMax /= 2;
-    if (mNumber == 11 || mNumber == 12) {
+    if (IsLongRealm(mNumber)) {
       DurationMin /= 3;
       DurationMax /= 3;
-      progressTime = 480;
+      progressTime = kLongProgressTime;
     }
-    if (mNumber == 12) {
-      monsterName1 = "m" + std::to_string(engine::Random::Range(124, 127));
-      monsterName2 = "m" + std::to_string(engine::Random::Range(124, 127));
+    if (mNumber == GameMode::kBirdsRealm) {
+      monsterName1 = "m" + std::to_string(engine::Random::Range(kFirstBird, kLastBird + 1));
+      monsterName2 = "m" + std::to_string(engine::Random::Range(kFirstBird, kLastBird + 1));
     }
   }
   isShowBoss = false;
@@ -83,20 +107,24 @@ void MonsterGenerator::Tick() {
     if (MainPanel* panel = MainController::Instance->mainPanel.get())
       panel->SetMapProgressUI((actionTime + 10) / progressTime);
   mDuration = engine::Random::Range(DurationMin, DurationMax);
+  if (GameMode::IsBeast(mNumber)) {
+    RuleBeast();
+    return;
+  }
   switch (mNumber) {
-    case 0:
+    case GameMode::kBossDungeon:
       Stop();
       SpawnBoss(monsterName1, point1);
       break;
-    case 1: case 2: case 3:
-      if (actionTime > 320) End();
+    case GameMode::kExpDungeon: case GameMode::kCoinDungeon: case GameMode::kGemDungeon:
+      if (actionTime > kDungeonTime) End();
       else RegularSpawn();
       break;
-    case 10: RuleRealm10(); break;
-    case 11: EndRealm(1, 480); break;
-    case 12: EndRealm(2, 480); break;
-    case 13: RuleRealm13(); break;
-    case 100: case 101: case 102: case 103: RuleBeast(); break;
+    case GameMode::kTwinsRealm: RuleTwinsRealm(); break;
+    case GameMode::kBurstRealm: case GameMode::kBirdsRealm:
+      EndRealm(mNumber - GameMode::kFirstRealm, kLongRealmTime);
+      break;
+    case GameMode::kFourEvilsRealm: RuleFourEvilsRealm(); break;
     default: BossOrSpawn(); break;
   }
 }
@@ -129,7 +157,7 @@ void MonsterGenerator::RegularSpawn() {
 }
 
 void MonsterGenerator::BossOrSpawn() {
-  if (actionTime < 200) {
+  if (actionTime < kBossTime) {
     RegularSpawn();
     return;
   }
@@ -152,27 +180,29 @@ void MonsterGenerator::End() {
 }
 
 void MonsterGenerator::EndRealm(int realm, float limit) {
+  const int mode = GameMode::kFirstRealm + realm;
   if (actionTime <= limit) {
-    if (realm == 0) SpawnMonster(monsterName1, point1);
-    else if (realm != 3) RegularSpawn();
+    if (mode == GameMode::kTwinsRealm) SpawnMonster(monsterName1, point1);
+    else if (mode != GameMode::kFourEvilsRealm) RegularSpawn();
     return;
   }
   End();
   MainData& data = MonsterContext::Data();
   data.mjLevel[realm] += 1;
-  data.taskNumber[25] = std::max(data.taskNumber[25], data.mjLevel[realm]);
+  int32_t& best = data.taskNumber[TaskModel::kSideRealmLevel];
+  best = std::max(best, data.mjLevel[realm]);
 }
 
-void MonsterGenerator::RuleRealm10() {
+void MonsterGenerator::RuleTwinsRealm() {
   if (!isShowBoss) {
     isShowBoss = true;
     SpawnBoss(monsterName1, point1);
     SpawnBoss(monsterName2, point2);
   }
-  EndRealm(0, 320);
+  EndRealm(GameMode::kTwinsRealm - GameMode::kFirstRealm, kTwinsRealmTime);
 }
 
-void MonsterGenerator::RuleRealm13() {
+void MonsterGenerator::RuleFourEvilsRealm() {
   if (!isShowBoss) {
     isShowBoss = true;
     SpawnBoss(monsterName1, point1, 1, false);
@@ -180,18 +210,18 @@ void MonsterGenerator::RuleRealm13() {
     SpawnBoss("m97", {point1.x - 1, point1.y, point1.z}, 1, false);
     SpawnBoss("m175", {point2.x + 1, point2.y, point2.z}, 1, false);
   }
-  if (actionTime > 180) {
-    EndRealm(3, 180);
+  if (actionTime > kFourEvilsRealmTime) {
+    EndRealm(GameMode::kFourEvilsRealm - GameMode::kFirstRealm, kFourEvilsRealmTime);
     return;
   }
-  if (actionTime < 30) SpawnMonster(monsterName2, point2);
-  else if (actionTime > 30 && actionTime < 60) SpawnMonster(monsterName1, point1);
+  if (actionTime < kFourEvilsFirstWave) SpawnMonster(monsterName2, point2);
+  else if (actionTime > kFourEvilsFirstWave && actionTime < kFourEvilsSecondWave) SpawnMonster(monsterName1, point1);
 }
 
 void MonsterGenerator::RuleBeast() {
   static constexpr std::pair<const char*, float> kBeasts[4] = {
       {"monster3", 2.6f}, {"monster7", 1.3f}, {"monster15", 1.3f}, {"monster16", 2.6f}};
-  int beast = mNumber - 100;
+  int beast = mNumber - GameMode::kFirstBeast;
   if (!isShowBoss) {
     isShowBoss = true;
     monsterName1 = kBeasts[beast].first;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
+#include "game/core/GameMode.hpp"
 
 namespace game {
 
@@ -23,7 +24,7 @@ class MonsterGenerator : public engine::Component {
   engine::Ref<engine::GameObject> mapPoints;       // spawn-point group (set by the caller)
   engine::Vector3 point1{}, point2{};              // spawn places: children 1 and 0 of mapPoints
   bool start = false;
-  int mNumber = -1;  // mode of the run
+  int mNumber = GameMode::kMainDungeon;  // mode of the run
   bool isShowBoss = false;
   engine::Ref<engine::GameObject> mboss;  // the beast of a beast run
 
@@ -49,8 +50,8 @@ class MonsterGenerator : public engine::Component {
   void Stop();
   void End();
   void EndRealm(int realm, float limit);
-  void RuleRealm10();
-  void RuleRealm13();
+  void RuleTwinsRealm();
+  void RuleFourEvilsRealm();
   void RuleBeast();
 };
 

@@ -17,6 +17,7 @@
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/battle/UIFollow.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
@@ -32,8 +33,6 @@ constexpr float kFallLimit = 1.2f;   // seconds of falling before the floor rest
 constexpr float kRealmTick = 50;     // seconds between realm cooldown ticks
 constexpr float kTowerMaxLeft = 10000;
 constexpr int kAttackSpeedCap = 120;
-constexpr size_t kDeathsRow = 26;
-constexpr size_t kTowerRow = 24;
 
 void Play(const engine::Ref<engine::Animator>& rig, int animation) {
   if (rig) rig->Play(animation);
@@ -89,7 +88,7 @@ void Player::FallCheck() {
     return;
   }
   isDownTime += engine::Time::deltaTime;
-  if (isDownTime <= kFallLimit || Controller().mapNumber != -1) return;
+  if (isDownTime <= kFallLimit || Controller().mapNumber != GameMode::kMainDungeon) return;
   isDownTime = 0;
   if (PlayerGenerator::Instance) PlayerGenerator::Instance->StopUpdate();
   if (MonsterGenerator::Instance) MonsterGenerator::Instance->start = false;
@@ -110,7 +109,7 @@ void Player::TowerCountdown() {
   d.coin = SatAdd(d.coin, SatMul(10, d.motaLevel));
   d.gem = SatAdd(d.gem, 10);
   d.motaLevel = SatAdd(d.motaLevel, 1);
-  if (kTowerRow < d.taskNumber.size()) d.taskNumber[kTowerRow] = d.motaLevel;
+  if (TaskModel::kSideTowerLevel < std::ssize(d.taskNumber)) d.taskNumber[TaskModel::kSideTowerLevel] = d.motaLevel;
   TipMessage::Show("魔塔已至" + std::to_string(d.motaLevel) + "层 奖励已发放");
   if (MainPanel* panel = Controller().mainPanel.get()) panel->UpdateUIData();
 }
@@ -163,7 +162,7 @@ void Player::Died() {
     pool->ClearAll("spinPools");
     pool->ClearAll("monsterPools");
   }
-  Data().AddTask(kDeathsRow, 1);
+  Data().AddTask(TaskModel::kSideDeaths, 1);
   auto notice = std::make_shared<LevelEndData>();
   notice->levelNumber = 0;
   notice->nameValue = "提示";

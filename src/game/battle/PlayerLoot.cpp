@@ -10,8 +10,10 @@
 #include "game/battle/Player.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/battle/PoolUse.hpp"
+#include "game/core/GameMode.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 
@@ -50,11 +52,11 @@ void GrantCurrency(const std::string& k) {
   MainController& c = *MainController::Instance;
   MainData& d = *c.mainData;
   if (k == "0") {
-    d.exp = SatAdd(d.exp, c.wuxing / 100 + 8 + (c.mapNumber == 1 ? 35 : 0));
+    d.exp = SatAdd(d.exp, c.wuxing / 100 + 8 + (c.mapNumber == GameMode::kExpDungeon ? 35 : 0));
   } else if (k == "1") {
     int coins = d.level / 2;
     if (d.level > 37 && d.skill.size() > 19 && d.skill[19] >= 1) coins = SatAdd(coins, d.skill[19]);
-    if (c.mapNumber == 2) coins = SatAdd(coins, 300);
+    if (c.mapNumber == GameMode::kCoinDungeon) coins = SatAdd(coins, 300);
     d.coin = SatAdd(d.coin, coins);
   } else if (k == "2") {
     d.gem = SatAdd(d.gem, 3);
@@ -129,7 +131,7 @@ void Player::CollectionStart() {
   autoCollection.Stop();
   Idle();
   runEndPending_ = true;
-  mainFloorWon_ = MainController::Instance && MainController::Instance->mapNumber == -1;
+  mainFloorWon_ = MainController::Instance && MainController::Instance->mapNumber == GameMode::kMainDungeon;
   const int end = runEndsCancelled_;
   Invoke(2, [this, end] {
     if (end != runEndsCancelled_) return;
@@ -152,7 +154,7 @@ int Player::CancelRunEnd() {
   ++runEndsCancelled_;
   RestartLootPass();
   if (!mainFloorWon_) return 0;
-  MonsterContext::AddTask(11, 1);  // the notice that counts a passed floor will not open
+  MonsterContext::AddTask(TaskModel::kMainFloors, 1);  // the notice that counts a passed floor will not open
   return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/io/Clock.hpp"
+#include "game/core/GameMode.hpp"
 #include "game/core/MainData.hpp"
 
 namespace engine {
@@ -26,10 +27,6 @@ class MainController : public engine::Component {
  public:
   static inline MainController* Instance = nullptr;
 
-  // The two families of mapNumber modes that follow their own rules: realms and strange beasts.
-  static constexpr bool IsRealm(int mode) { return mode >= 10 && mode <= 13; }
-  static constexpr bool IsBeast(int mode) { return mode >= 100 && mode <= 103; }
-
   engine::Ref<engine::GameObject> canvas;  // "UIRoot"
   engine::Ref<MainPanel> mainPanel;        // set by the hub screen on its first open
   engine::Ref<ShopList> shopPanel;         // set by the shop list when it starts
@@ -37,7 +34,7 @@ class MainController : public engine::Component {
   int64_t time = 0;        // local wall-clock seconds of the last clock reading
   int64_t time6 = 0;       // the same count for 06:00 of that reading's day
   float updateTime = 0;    // hours until the daily reset is due, as of the last reading
-  int mapNumber = -1;      // mode: -1 main dungeon, 0..4 dungeons, 10..13 realms, 100..103 beasts
+  int mapNumber = GameMode::kMainDungeon;  // the run mode, one of GameMode's
   float buffTime = 0;      // seconds of negative status on the hero
   int gongsu = 0, atk = 0, fangyu = 0, hp = 0, wuxing = 0, baoji = 0, kangxing = 0, hpAdd = 0, baoshang = 0,
       mingzhong = 0, shanbi = 0, liliang = 0, tizhi = 0, minjie = 0, zhihui = 0;

@@ -5,6 +5,7 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/core/MainControllerRolls.hpp"
 #include "game/core/SafeMath.hpp"
 
@@ -20,14 +21,14 @@ using rolls::Roll;
 void MainController::DropItems(bool isBoss, engine::Vector3 position) {
   if (!mainData) return;
   switch (mapNumber) {
-    case 0:
+    case GameMode::kBossDungeon:
       if (isBoss) DropSixBoss(position);
       return;
-    case 1: DropExp(position); return;
-    case 2: DropCoin(position); return;
-    case 3: DropGem(position); return;
-    case 4: DropHS(position); return;
-    case -1:
+    case GameMode::kExpDungeon: DropExp(position); return;
+    case GameMode::kCoinDungeon: DropCoin(position); return;
+    case GameMode::kGemDungeon: DropGem(position); return;
+    case GameMode::kRefineDungeon: DropHS(position); return;
+    case GameMode::kMainDungeon:
       if (!isBoss) {
         DropMonster(position);
       } else if (mainData->gameLevel_first < mainData->gameLevel) {
@@ -121,22 +122,22 @@ void MainController::RandomSkillBooks(int number) {
 
 void MainController::UseCoin(int amount) {
   if (!mainData) return;
-  mainData->AddTask(7, amount);
-  mainData->AddTask(19, amount);
+  mainData->AddTask(TaskModel::kDailyCoinsSpent, amount);
+  mainData->AddTask(TaskModel::kSideCoinsSpent, amount);
   mainData->coin = std::max(0, SatAdd(mainData->coin, -int64_t{amount}));
 }
 
 void MainController::UseGem(int amount) {
   if (!mainData) return;
-  mainData->AddTask(8, amount);
-  mainData->AddTask(20, amount);
+  mainData->AddTask(TaskModel::kDailyGemsSpent, amount);
+  mainData->AddTask(TaskModel::kSideGemsSpent, amount);
   mainData->gem = SatAdd(mainData->gem, -int64_t{amount});
 }
 
 void MainController::UseBook(int amount) {
   if (!mainData) return;
-  mainData->AddTask(9, amount);
-  mainData->AddTask(21, amount);
+  mainData->AddTask(TaskModel::kDailyBooksSpent, amount);
+  mainData->AddTask(TaskModel::kSideBooksSpent, amount);
 }
 
 }  // namespace game

@@ -14,12 +14,12 @@ namespace game {
 
 void MainController::OpenFirstScreens() {
   engine::PanelManager::Open<HitPanel>(std::make_shared<HitPanelData>());
-  engine::PanelManager::Open<StartPanel>(std::make_shared<StartPanelData>());
+  engine::PanelManager::Open<StartPanel>();
 }
 
 // The rating prompt opens over the hub.
 void MainController::OpenRatingPrompt() {
-  if (mainPanel) engine::PanelManager::Open<FiveStartPanel>(std::make_shared<FiveStartPanelData>());
+  if (mainPanel) engine::PanelManager::Open<FiveStartPanel>();
 }
 
 void MainController::CloseShowPanelExcept(const std::string& panelName) {

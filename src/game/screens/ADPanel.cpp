@@ -7,6 +7,7 @@
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/services/AdRewards.hpp"
 #include "game/services/AdSDKManager.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void ADPanel::Open() {
 
 // With the entitlement the reset is paid at once and still spends one of the day's videos.
 void ADPanel::Yes() {
-  MainController& c = *MainController::Instance;
+  MainController& c = Controller();
   MainData& d = *c.mainData;
   if (d.adFree) {
     AdRewards::ResetShuxing(d);

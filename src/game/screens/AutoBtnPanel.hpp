@@ -3,14 +3,11 @@
 #pragma once
 #include <memory>
 
-#include "engine/ui/PanelData.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
-class AutoBtnPanelData : public engine::PanelData {};
-
-class AutoBtnPanel : public DialogScreen<AutoBtnPanel, AutoBtnPanelData> {
+class AutoBtnPanel : public DialogScreen<AutoBtnPanel> {
  public:
   static constexpr const char* kName = "AutoBtnPanel";
   static constexpr float kRelabelSeconds = 5;

@@ -57,7 +57,7 @@ void ChengjiuBtnPanel::Claim(engine::GameObject& row) {
   TipMessage::Show(std::string(GameConstants::getSuccess));
   UpdateRow(row, *k);
   MainPanel* hub = data_ ? data_->mainPanel.get() : nullptr;
-  if (!hub) hub = MainController::Instance->mainPanel.get();
+  if (!hub) hub = Controller().mainPanel.get();
   if (hub) hub->UpdateUIData();
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -58,7 +59,7 @@ bool DailyBtnPanel::Claimable(const MainData& d, int day) { return day == d.dail
 
 bool DailyBtnPanel::PayDay(int day) {
   if (day < 1 || day > static_cast<int>(std::size(kRewards))) return false;
-  MainController& c = *MainController::Instance;
+  MainController& c = Controller();
   MainData& d = *c.mainData;
   const DayReward& r = kRewards[day - 1];
   switch (r.kind) {
@@ -82,7 +83,7 @@ bool DailyBtnPanel::PayDay(int day) {
 }
 
 void DailyBtnPanel::Init() {
-  const int claimed = MainController::Instance->mainData->daily_Check;
+  const int claimed = Record().daily_Check;
   engine::Transform& cells = Contents->transform();
   for (int i = 0; i < cells.childCount(); ++i) {
     engine::GameObject& cell = cells.GetChild(i)->gameObject();
@@ -99,7 +100,7 @@ void DailyBtnPanel::ClickDay(engine::GameObject& cell) {
     TipMessage::Show("已领取");
     return;
   }
-  MainData& d = *MainController::Instance->mainData;
+  MainData& d = Record();
   MainPanel* hub = data()->mainPanel.get();
   std::optional<int> day = DayOf(cell.name);
   if (day && Claimable(d, *day)) {

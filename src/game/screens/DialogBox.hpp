@@ -2,14 +2,11 @@
 #pragma once
 #include <memory>
 
-#include "engine/ui/PanelData.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
-class DialogBoxData : public engine::PanelData {};
-
-class DialogBox : public DialogScreen<DialogBox, DialogBoxData> {
+class DialogBox : public DialogScreen<DialogBox> {
  public:
   static constexpr const char* kName = "DialogBox";
   static constexpr const char* kLine = "在层层地牢中, 营救勇者们!";

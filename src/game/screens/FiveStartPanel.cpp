@@ -5,6 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void FiveStartPanel::Init() {
 
 // The diamonds are shown and saved by the next hub refresh.
 void FiveStartPanel::Rate(int diamonds) {
-  MainData& record = *MainController::Instance->mainData;
+  MainData& record = Record();
   record.gem = SatAdd(record.gem, diamonds);
   OpenUrl();
   CloseSelf();

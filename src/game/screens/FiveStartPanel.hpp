@@ -3,14 +3,11 @@
 #pragma once
 #include <memory>
 
-#include "engine/ui/PanelData.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
-class FiveStartPanelData : public engine::PanelData {};
-
-class FiveStartPanel : public DialogScreen<FiveStartPanel, FiveStartPanelData> {
+class FiveStartPanel : public DialogScreen<FiveStartPanel> {
  public:
   static constexpr const char* kName = "FiveStartPanel";
 

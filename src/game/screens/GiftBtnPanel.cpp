@@ -10,6 +10,7 @@
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -20,12 +21,12 @@ void GiftBtnPanel::Init() {
 }
 
 void GiftBtnPanel::Open() {
-  const int next = MainController::Instance->mainData->newGift_Check;
+  const int next = Record().newGift_Check;
   for (int k = 0; k < kDays; ++k) Check[k]->SetActive(k + 1 < next);
 }
 
 void GiftBtnPanel::ClickDay(int day) {
-  MainData& d = *MainController::Instance->mainData;
+  MainData& d = Record();
   if (!Claimable(d, day)) {
     TipMessage::Show(d.newGift < day ? "明日再来" : "已领取");
     return;
@@ -38,7 +39,7 @@ void GiftBtnPanel::ClickDay(int day) {
 
 // Only the diamond day refreshes and saves at once; the others wait for the next refresh.
 void GiftBtnPanel::PayDay(int day) {
-  MainController& c = *MainController::Instance;
+  MainController& c = Controller();
   MainData& d = *c.mainData;
   MainPanel* hub = data()->mainPanel.get();
   static const std::vector<const char*> kEquipment[kDays] = {

@@ -5,9 +5,7 @@
 
 namespace game {
 
-class IdentifoerPanelData : public engine::PanelData {};
-
-class IdentifoerPanel : public DialogScreen<IdentifoerPanel, IdentifoerPanelData, NoticePanel> {
+class IdentifoerPanel : public DialogScreen<IdentifoerPanel, engine::PanelData, NoticePanel> {
  public:
   static constexpr const char* kName = "IdentifoerPanel";
 

@@ -4,18 +4,11 @@
 
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/ui/GameRecord.hpp"
 
 namespace game {
-
-namespace {
-
-// Entering dungeon d counts on task rows d + 3 and d + 15.
-constexpr int kEntryRow = 3;
-constexpr int kDailyEntryRow = 15;
-
-}  // namespace
 
 const std::array<MapBtnPanel::Dungeon, MapBtnPanel::kDungeons> MapBtnPanel::kDungeonTable = {{
     {"BOSS副本", "BossMap", "是否开启<color=#65DB8C>Boss副本</color>挑战?", "开启Boss副本"},
@@ -45,8 +38,10 @@ void MapBtnPanel::Choose(int d) {
 void MapBtnPanel::Bookkeep() {
   MainData& d = Record();
   d.fb[mapNumber] -= 1;
-  d.AddTask(mapNumber + kEntryRow, 1);
-  d.AddTask(mapNumber + kDailyEntryRow, 1);
+  // The dungeons' entry rows follow one another in dungeon order; the refine dungeon's lands on
+  // the coins-spent rows.
+  d.AddTask(TaskModel::kDailyBossDungeon + mapNumber - GameMode::kBossDungeon, 1);
+  d.AddTask(TaskModel::kSideBossDungeon + mapNumber - GameMode::kBossDungeon, 1);
 }
 
 }  // namespace game

@@ -8,9 +8,7 @@
 
 namespace game {
 
-class MapBtnPanelData : public engine::PanelData {};
-
-class MapBtnPanel : public DialogScreen<MapBtnPanel, MapBtnPanelData, ModeStartPanel> {
+class MapBtnPanel : public DialogScreen<MapBtnPanel, engine::PanelData, ModeStartPanel> {
  public:
   static constexpr const char* kName = "MapBtnPanel";
   static constexpr int kDungeons = 5;

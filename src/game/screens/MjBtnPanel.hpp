@@ -11,13 +11,10 @@
 
 namespace game {
 
-class MjBtnPanelData : public engine::PanelData {};
-
-class MjBtnPanel : public DialogScreen<MjBtnPanel, MjBtnPanelData, ModeStartPanel> {
+class MjBtnPanel : public DialogScreen<MjBtnPanel, engine::PanelData, ModeStartPanel> {
  public:
   static constexpr const char* kName = "MjBtnPanel";
   static constexpr int kRealms = 4;
-  static constexpr int kFirstMode = 10;
   static constexpr const char* kEnterable = "可进入";
 
   struct Realm {

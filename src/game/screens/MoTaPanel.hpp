@@ -5,14 +5,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/ui/PanelData.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
-class MoTaPanelData : public engine::PanelData {};
-
-class MoTaPanel : public DialogScreen<MoTaPanel, MoTaPanelData> {
+class MoTaPanel : public DialogScreen<MoTaPanel> {
  public:
   static constexpr const char* kName = "MoTaPanel";
   static constexpr int kPortraitCycle = 120;

@@ -10,8 +10,6 @@ void MoTaPanel::BindControls(engine::LayoutBinder& binder) {
   BIND(binder, PName, MessageText, TimeText, UpText, ZButton_YES);
   BIND_CLOSE(binder, ZCloseBtn, ZClosePanel);
   BIND(binder, Contents, Dialog);
-  binder.Get<engine::Button>("Dialog/DialogCloseBg");
-  binder.Get<engine::Text>("Dialog/DialogText");
 }
 
 }  // namespace game

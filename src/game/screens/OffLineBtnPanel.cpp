@@ -11,6 +11,7 @@
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/services/AdSDKManager.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -53,13 +54,13 @@ void OffLineBtnPanel::Init() {
 }
 
 void OffLineBtnPanel::Open() {
-  MainController& c = *MainController::Instance;
+  MainController& c = Controller();
   CollectOffline(*c.mainData, c.time);
   ShowTallies();
 }
 
 void OffLineBtnPanel::ShowTallies() {
-  std::vector<int32_t> o = MainController::Instance->mainData->outlineNumber;
+  std::vector<int32_t> o = Record().outlineNumber;
   o.resize(MainData::kOutlineNumberLength, 0);
   CoinText->text = Plus(int64_t{o[4]} * 300);
   ExpText->text = Plus(int64_t{o[5]} * 30);

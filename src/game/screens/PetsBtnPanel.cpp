@@ -79,8 +79,8 @@ void PetsBtnPanel::Upgrade() {
     TipMessage::Show("资源不足");
     return;
   }
-  MainController::Instance->UseCoin(static_cast<int>(CoinCost(level)));
-  MainController::Instance->UseGem(static_cast<int>(GemCost(level)));
+  Controller().UseCoin(static_cast<int>(CoinCost(level)));
+  Controller().UseGem(static_cast<int>(GemCost(level)));
   d.petLevel += 1;
   UpdateUI();
   Refresh();
@@ -89,7 +89,7 @@ void PetsBtnPanel::Upgrade() {
 void PetsBtnPanel::ShowCheck(int k) { ShowCheckMark(Check, k); }
 
 void PetsBtnPanel::Refresh() {
-  MainPanel* hub = data_ && data_->mainPanel ? data_->mainPanel : MainController::Instance->mainPanel.get();
+  MainPanel* hub = data_ && data_->mainPanel ? data_->mainPanel : Controller().mainPanel.get();
   if (hub) hub->UpdateUIData();
 }
 

@@ -10,7 +10,8 @@ namespace game {
 
 void PetsBtnPanel::BindControls(engine::LayoutBinder& binder) {
   BIND(binder, MName, MessageText_, NextText, SUpText);
-  for (const char* assetOnly : {"UpText", "Title", "VipSliderText"}) binder.Get<engine::Text>(assetOnly);
+  // Texts and a bar of the layout that no code writes, bound so that a layout without them fails to load.
+  for (const char* layoutText : {"UpText", "Title", "VipSliderText"}) binder.Get<engine::Text>(layoutText);
   binder.Get<engine::Slider>("VipSlider");
   BIND(binder, UpBtn);
   BIND_CLOSE(binder, ZCloseBtn, ZClosePanel);

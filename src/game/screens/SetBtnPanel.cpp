@@ -33,7 +33,7 @@ void SetBtnPanel::Init() {
   Voice->onClick.AddListener([this] { SwitchVoice(); });
   Energy->onClick.AddListener([this] { SwitchEnergy(); });
   CDKey->onClick.AddListener([this] { Dialog->SetActive(true); });
-  DialogYesBtn->onClick.AddListener([this] { MainController::Instance->GetCDKey(DialogText->text); });
+  DialogYesBtn->onClick.AddListener([this] { Controller().GetCDKey(DialogText->text); });
   DialogNoBtn->onClick.AddListener([this] { Dialog->SetActive(false); });
   Language->onClick.AddListener([this] { RestartFloor(); });
   ChatGroup->onClick.AddListener([] { engine::Browser::Open(engine::Settings::String("chatGroupUrl")); });
@@ -83,7 +83,7 @@ void SetBtnPanel::RestartFloor() {
   // A run end still to come is dropped, but a main floor whose boss fell stays won: the restart
   // then starts the next floor.
   const int won = hero ? hero->CancelRunEnd() : 0;
-  MainController& controller = *MainController::Instance;
+  MainController& controller = Controller();
   if (controller.mainPanel) controller.mainPanel->GameLevelAdd(won, 0);
   controller.mainData->hp = controller.hp;
   if (hero) hero->UpdateBar();

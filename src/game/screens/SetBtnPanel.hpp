@@ -3,7 +3,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/ui/PanelData.hpp"
 #include "game/ui/ButtonColumn.hpp"
 #include "game/ui/DialogScreen.hpp"
 
@@ -13,9 +12,7 @@ class InputField;
 
 namespace game {
 
-class SetBtnPanelData : public engine::PanelData {};
-
-class SetBtnPanel : public DialogScreen<SetBtnPanel, SetBtnPanelData> {
+class SetBtnPanel : public DialogScreen<SetBtnPanel> {
  public:
   static constexpr const char* kName = "SetBtnPanel";
   // Power saving runs the game at this frame rate; switched off it returns to the usual one.

@@ -6,9 +6,7 @@
 
 namespace game {
 
-class ShiMingPanelData : public engine::PanelData {};
-
-class ShiMingPanel : public DialogScreen<ShiMingPanel, ShiMingPanelData, NoticePanel> {
+class ShiMingPanel : public DialogScreen<ShiMingPanel, engine::PanelData, NoticePanel> {
  public:
   static constexpr const char* kName = "ShiMingPanel";
 };

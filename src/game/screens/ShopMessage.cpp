@@ -9,6 +9,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/ui/ShopList.hpp"
@@ -21,8 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr int kShopPurchaseRow = 10;
-constexpr int kShopPurchaseLongRow = 22;
 constexpr int kLastToastItem = 13;
 
 void Increment(std::vector<int32_t>& values, int i, int amount = 1) {
@@ -136,8 +135,8 @@ void ShopMessage::BuyWithCurrency(int n) {
     TipMessage::Show(gem ? "钻石不足" : "金币不足");
     return;
   }
-  d.AddTask(kShopPurchaseRow, 1);
-  d.AddTask(kShopPurchaseLongRow, 1);
+  d.AddTask(TaskModel::kDailyShopPurchases, 1);
+  d.AddTask(TaskModel::kSideShopPurchases, 1);
   if (gem) c.UseGem(price.amount);
   else c.UseCoin(price.amount);
   ApplyEffect(n);

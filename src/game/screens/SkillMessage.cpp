@@ -26,14 +26,14 @@ std::string Entry(const std::array<std::string_view, N>& table, int n) {
 }
 
 void Refresh() {
-  if (MainPanel* hub = MainController::Instance->mainPanel.get()) hub->UpdateUIData();
+  if (MainPanel* hub = Controller().mainPanel.get()) hub->UpdateUIData();
 }
 
 }  // namespace
 
 std::shared_ptr<SkillMessageData> SkillMessageData::For(int n, bool fromBar, engine::GameObject* cell) {
   auto data = std::make_shared<SkillMessageData>();
-  if (MainPanel* hub = MainController::Instance->mainPanel.get()) {
+  if (MainPanel* hub = Controller().mainPanel.get()) {
     data->skillUsePanel = hub->skillUsePanel;
     if (hub->skillPanel) data->skillPanel = hub->skillPanel->GetComponent<SkillList>();
   }
@@ -105,8 +105,8 @@ void SkillMessage::Charge(int level) {
   if (level <= 0 || n < 0 || n >= static_cast<int>(d.skill.size())) return;
   const int books = static_cast<int>(BookCost(level));
   d.ss -= books;
-  MainController::Instance->UseBook(books);
-  MainController::Instance->UseCoin(static_cast<int>(CoinCost(level)));
+  Controller().UseBook(books);
+  Controller().UseCoin(static_cast<int>(CoinCost(level)));
   d.skill[n] += 1;
   Redraw("*Lv");
   Refresh();

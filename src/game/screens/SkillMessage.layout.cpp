@@ -8,6 +8,7 @@ namespace game {
 
 void SkillMessage::BindControls(engine::LayoutBinder& binder) {
   BIND(binder, SIcon, SName);
+  // A text of the layout that no code writes, bound so that a layout without it fails to load.
   binder.Get<engine::Text>("SMessage0");
   BIND(binder, SMessage1, SMessage2, SUpText, UpText, UpBtn, YesBtn, NoBtn);
   BIND_CLOSE(binder, SCloseBtn, SClosePanel);

@@ -18,8 +18,7 @@ constexpr float kDriftDelay = 0.5f;
 
 }  // namespace
 
-void StartPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<StartPanelData>(data);
+void StartPanel::Init() {
   ObjectPool* pool = ObjectPool::Instance;
   engine::GameObject* map = pool->GetObject("MainMap", pool->pools, false);
   map->transform().localPosition = {0, 30, 0};
@@ -43,7 +42,5 @@ void StartPanel::StartGame() {
   CloseSelf();
   if (PlatformSDKManager::Instance) PlatformSDKManager::Instance->AntiAddictionInit();
 }
-
-void StartPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -4,8 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
-#include "engine/ui/Panel.hpp"
-#include "engine/ui/PanelData.hpp"
+#include "game/ui/RecordScreen.hpp"
 
 namespace engine {
 class Button;
@@ -15,22 +14,18 @@ namespace game {
 
 class Map;
 
-class StartPanelData : public engine::PanelData {};
-
-class StartPanel : public engine::Panel {
+class StartPanel : public RecordScreen<> {
  public:
   static constexpr const char* kName = "StartPanel";
 
   engine::Button* StartBtn = nullptr;
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
 
  private:
+  void Init() override;
   void StartGame();
 
-  std::shared_ptr<StartPanelData> data_;
   engine::Ref<engine::GameObject> map_;
   engine::Ref<Map> mapController_;
 };

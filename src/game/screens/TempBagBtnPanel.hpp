@@ -2,14 +2,11 @@
 #pragma once
 #include <memory>
 
-#include "engine/ui/PanelData.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
-class TempBagBtnPanelData : public engine::PanelData {};
-
-class TempBagBtnPanel : public DialogScreen<TempBagBtnPanel, TempBagBtnPanelData> {
+class TempBagBtnPanel : public DialogScreen<TempBagBtnPanel> {
  public:
   static constexpr const char* kName = "TempBagBtnPanel";
 

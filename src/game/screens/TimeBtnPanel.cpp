@@ -7,6 +7,7 @@
 #include "game/core/SafeMath.hpp"
 #include "game/services/AdRewards.hpp"
 #include "game/services/AdSDKManager.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -28,7 +29,7 @@ int TimeBtnPanel::SelectedOption() const {
 }
 
 void TimeBtnPanel::Confirm() {
-  MainData& d = *MainController::Instance->mainData;
+  MainData& d = Record();
   int option = SelectedOption();
   if (!d.showTimeBtn || option == 0) {
     engine::Log::Info("time gift: the offer is closed, nothing is paid");

@@ -38,18 +38,11 @@ void TipMessage::Show(const std::string& text) {
   engine::PanelManager::Open<TipMessage>(data);
 }
 
-std::shared_ptr<TipMessageData> TipMessage::data() {
-  if (!data_) data_ = std::make_shared<TipMessageData>();
-  return data_;
-}
-
-void TipMessage::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<TipMessageData>(data);
+void TipMessage::Init() {
   layoutHeight_ = TipBg->rectTransform().anchoredPosition().y;
 }
 
-void TipMessage::OnOpen(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<TipMessageData>(data);
+void TipMessage::Open() {
   TipText->text = data_->TipValue;
   closeRoutine_.Stop();
   closeRoutine_ = StartCoroutine(ClosePanel(kShowSeconds));
@@ -70,9 +63,9 @@ engine::Routine TipMessage::ClosePanel(float time) {
 }
 
 void TipMessage::OnClear() {
+  RecordScreen::OnClear();
   TipText = nullptr;
   TipBg = nullptr;
-  data_.reset();
 }
 
 }  // namespace game

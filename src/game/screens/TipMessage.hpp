@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Routine.hpp"
-#include "engine/ui/Panel.hpp"
 #include "engine/ui/PanelData.hpp"
+#include "game/ui/RecordScreen.hpp"
 
 namespace engine {
 class Image;
@@ -19,7 +19,7 @@ class TipMessageData : public engine::PanelData {
   std::string TipValue;
 };
 
-class TipMessage : public engine::Panel {
+class TipMessage : public RecordScreen<TipMessageData> {
  public:
   static constexpr const char* kName = "TipMessage";
   static constexpr float kShowSeconds = 1.5f;
@@ -31,14 +31,11 @@ class TipMessage : public engine::Panel {
   static void Show(const std::string& text);
 
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
-  void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void OnClear() override;
   bool StaysOnTop() const override { return true; }
   void OnRaised() override { Place(); }
   // Dialogs change what they show while the toast is up (a confirmation, a new button).
   void Update() override { Place(); }
-  std::shared_ptr<TipMessageData> data();
 
   engine::Routine ClosePanel(float time);
 
@@ -47,7 +44,9 @@ class TipMessage : public engine::Panel {
   void Place();
 
  private:
-  std::shared_ptr<TipMessageData> data_;
+  void Init() override;
+  void Open() override;
+
   float layoutHeight_ = 0;
   engine::RoutineHandle closeRoutine_;
 };

@@ -39,7 +39,7 @@ void TujianPanel::Init() {
 }
 
 void TujianPanel::Open() {
-  MainPanel* hub = MainController::Instance->mainPanel.get();
+  MainPanel* hub = Controller().mainPanel.get();
   for (engine::Transform* row : Contents->transform().children()) {
     std::optional<int> k = SpriteName::Number(row->gameObject().name);
     std::optional<int> level = k ? At(Record().tjLevel, *k) : std::nullopt;

@@ -5,14 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/PanelData.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
-class TujianPanelData : public engine::PanelData {};
-
-class TujianPanel : public DialogScreen<TujianPanel, TujianPanelData> {
+class TujianPanel : public DialogScreen<TujianPanel> {
  public:
   static constexpr const char* kName = "TujianPanel";
   static constexpr int kRowsPerPage = 36;

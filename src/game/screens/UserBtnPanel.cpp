@@ -79,7 +79,7 @@ void UserBtnPanel::TakeReward() {
     return;
   }
   d.vipPrize = false;
-  MainController& c = *MainController::Instance;
+  MainController& c = Controller();
   const int vip = d.vipLevel;
   for (int i = 0; i < vip; ++i) c.GetRandomWuqi("", 0, false);
   for (int i = 0; i < vip; ++i) c.GetRandomYaoshui(-1);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void WeaponPanel::Choose(engine::Button* button, int kind) {
 }
 
 void WeaponPanel::Confirm() {
-  MainController& controller = *MainController::Instance;
+  MainController& controller = Controller();
   MainData& record = *controller.mainData;
   record.guideType = 1;
   record.zhuangbeiList.push_back(MakeStarterWeapon(kind_, record.level));

@@ -13,6 +13,7 @@
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -40,7 +41,7 @@ int WheelBtnPanel::SectorAt(float degrees) {
 }
 
 std::string WheelBtnPanel::PayPrize(int sector) {
-  MainController& c = *MainController::Instance;
+  MainController& c = Controller();
   MainData& d = *c.mainData;
   switch (sector) {
     case 0:
@@ -82,14 +83,14 @@ void WheelBtnPanel::Init() {
 }
 
 void WheelBtnPanel::Open() {
-  StartName->text = PriceLabel(MainController::Instance->mainData->prize);
+  StartName->text = PriceLabel(Record().prize);
 }
 
 // The prize is paid and saved at the spin, so whatever ends the turn early (a screen that closes
 // this one, the game being closed) loses neither it nor the spent diamonds. The hub shows the
 // spent diamonds at once and the prize only when the turn ends or the screen closes.
 void WheelBtnPanel::Spin() {
-  MainController& c = *MainController::Instance;
+  MainController& c = Controller();
   MainData& d = *c.mainData;
   if (d.gem < d.prize) {
     TipMessage::Show("钻石不足");
@@ -122,7 +123,7 @@ void WheelBtnPanel::Stop() {
   pointer.localEulerZ = Normalised(pointer.localEulerZ);
   FollowPointer();
   StartBtn->interactable = true;
-  StartName->text = PriceLabel(MainController::Instance->mainData->prize);
+  StartName->text = PriceLabel(Record().prize);
   bgCanClick = true;
   AnnouncePrize();
   Refresh();

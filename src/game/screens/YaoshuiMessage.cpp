@@ -7,6 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/ui/JinengUsePanel.hpp"
 #include "game/ui/JinengUsePanelIcon.hpp"
 #include "game/screens/hub/MainPanel.hpp"
@@ -57,15 +58,15 @@ void YaoshuiMessage::Drink() {
     TipMessage::Show("药水数量不足");
     return;
   }
-  const bool instant = MainController::Instance->UseYaoshui(n);
+  const bool instant = Controller().UseYaoshui(n);
   if (!instant && !StartTimed(n)) {
     TipMessage::Show("4种药水使用中 无法再使用其它类型");
     return;
   }
   d.ys[n] -= 1;
-  d.AddTask(0, 1);
-  d.AddTask(12, 1);
-  MainPanel* hub = MainController::Instance->mainPanel.get();
+  d.AddTask(TaskModel::kDailyPotions, 1);
+  d.AddTask(TaskModel::kSidePotions, 1);
+  MainPanel* hub = Controller().mainPanel.get();
   if (hub && !instant) hub->UpdateUIData();
   if (hub) hub->UpdateYaoshuiPanelUI();
   TipMessage::Show("已使用");
@@ -76,7 +77,7 @@ bool YaoshuiMessage::StartTimed(int n) {
   MainData& d = Record();
   const auto running = std::count_if(d.ysTime.begin(), d.ysTime.end(), [](float t) { return t > 0; });
   if (running >= kTimedKindsAtOnce && d.ysTime[n] <= 0) return false;
-  MainPanel* hub = MainController::Instance->mainPanel.get();
+  MainPanel* hub = Controller().mainPanel.get();
   auto* strip = hub && hub->jinengUsePanel ? hub->jinengUsePanel->GetComponent<JinengUsePanel>() : nullptr;
   if (ysBtn* icon = strip ? strip->EffectIcon(n) : nullptr) {
     icon->CDBegin(kPotionSeconds, n);

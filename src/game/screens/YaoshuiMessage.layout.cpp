@@ -8,8 +8,8 @@ namespace game {
 
 void YaoshuiMessage::BindControls(engine::LayoutBinder& binder) {
   BIND(binder, ZText_Name, Text_Entry1);
-  binder.Get<engine::Text>("Text_Entry0");
-  binder.Get<engine::Text>("Text_Button_Skip");
+  // Texts of the layout that no code writes, bound so that a layout without them fails to load.
+  for (const char* layoutText : {"Text_Entry0", "Text_Button_Skip"}) binder.Get<engine::Text>(layoutText);
   BIND(binder, ZIcon, ZButton_YES);
   BIND_CLOSE(binder, ZCloseBtn, ZClosePanel);
 }

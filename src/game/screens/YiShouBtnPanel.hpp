@@ -12,13 +12,10 @@
 
 namespace game {
 
-class YiShouBtnPanelData : public engine::PanelData {};
-
-class YiShouBtnPanel : public DialogScreen<YiShouBtnPanel, YiShouBtnPanelData, ModeStartPanel> {
+class YiShouBtnPanel : public DialogScreen<YiShouBtnPanel, engine::PanelData, ModeStartPanel> {
  public:
   static constexpr const char* kName = "YiShouBtnPanel";
   static constexpr int kBeasts = 4;
-  static constexpr int kFirstMode = 100;
 
   struct Beast {
     const char* weapon;  // the weapon kind that deals full damage, as the

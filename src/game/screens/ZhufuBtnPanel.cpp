@@ -24,7 +24,7 @@ int Point(int place) {
 }
 
 void Refresh() {
-  if (MainPanel* hub = MainController::Instance->mainPanel.get()) hub->UpdateUIData();
+  if (MainPanel* hub = Controller().mainPanel.get()) hub->UpdateUIData();
 }
 
 }  // namespace

@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/ui/PanelData.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
 
-class ZhufuBtnPanelData : public engine::PanelData {};
-
-class ZhufuBtnPanel : public DialogScreen<ZhufuBtnPanel, ZhufuBtnPanelData> {
+class ZhufuBtnPanel : public DialogScreen<ZhufuBtnPanel> {
  public:
   static constexpr const char* kName = "ZhufuBtnPanel";
   static constexpr int kPlaces = 8;

@@ -36,8 +36,8 @@ void SaveAndRedrawShop() {
 }
 
 void CountShopPurchase(MainData& d) {
-  d.AddTask(10, 1);
-  d.AddTask(22, 1);
+  d.AddTask(TaskModel::kDailyShopPurchases, 1);
+  d.AddTask(TaskModel::kSideShopPurchases, 1);
 }
 
 void TakeStock(MainData& d, int item) {

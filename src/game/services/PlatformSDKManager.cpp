@@ -86,7 +86,7 @@ void PlatformSDKManager::OnAntiAddictionResult(int code, const std::string& mess
   }
   restartDelay_ = kFirstRestartSeconds;
   if (age > 17) return;
-  engine::PanelManager::Open<ShiMingPanel>(std::make_shared<ShiMingPanelData>());
+  engine::PanelManager::Open<ShiMingPanel>();
 }
 
 void PlatformSDKManager::RestartLater() {

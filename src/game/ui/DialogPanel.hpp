@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/tween/Tween.hpp"
-#include "engine/ui/Panel.hpp"
+#include "game/ui/Screen.hpp"
 
 namespace engine {
 class Button;
@@ -17,7 +17,7 @@ class Text;
 
 namespace game {
 
-class DialogPanel : public engine::Panel {
+class DialogPanel : public Screen {
  public:
   static constexpr float kPopInSeconds = 0.3f;
 

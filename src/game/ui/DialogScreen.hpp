@@ -1,17 +1,19 @@
-// Base of a dialog screen with its own record class D: it adopts the record on init and on every
-// open, registers the dialog and pops it in on open, drops the record on clear, and wires the
-// close controls its layout binds with BIND_CLOSE. A screen keeps only its own steps (Init, Open).
-//   class AutoBtnPanel : public DialogScreen<AutoBtnPanel, AutoBtnPanelData> { ... };
+// Base of a dialog screen with its own record class D (a RecordScreen): it registers the dialog and
+// pops it in on open, and wires the close controls its layout binds with BIND_CLOSE. A screen keeps
+// only its own steps (Init, Open); one without data of its own leaves D out.
+//   class AutoBtnPanel : public DialogScreen<AutoBtnPanel> { ... };
 // A family of screens puts its shared part between, as the third argument (a DialogScreenBase).
 #pragma once
 #include <memory>
 #include <span>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 #include "engine/ui/PanelData.hpp"
 #include "game/ui/DialogPanel.hpp"
 #include "game/ui/Bind.hpp"
+#include "game/ui/RecordScreen.hpp"
 
 // Binds the buttons as BIND does and makes each one close the screen.
 #define BIND_CLOSE(binder, ...) BindClose(binder, "", #__VA_ARGS__, __VA_ARGS__)
@@ -24,9 +26,6 @@ class DialogScreenBase : public DialogPanel {
  protected:
   // Whether the close controls close the screen now; a screen refuses while it must not go.
   virtual bool CanClose() const { return true; }
-  // The screen's own steps, run after the base's.
-  virtual void Init() {}
-  virtual void Open() {}
   // How the screen comes up on open: by default it closes the other dialogs and pops in.
   virtual void Present(const char* name) { OpenDialog(name); }
 
@@ -44,27 +43,16 @@ class DialogScreenBase : public DialogPanel {
 };
 
 template <class Self, class D = engine::PanelData, class Base = DialogScreenBase>
-class DialogScreen : public Base {
+class DialogScreen : public RecordScreen<D, Base> {
  public:
   void OnInit(std::shared_ptr<engine::PanelData> data) override {
-    data_ = Base::template Adopt<D>(data);
     this->WireCloseControls();
-    this->Init();
+    RecordScreen<D, Base>::OnInit(std::move(data));
   }
   void OnOpen(std::shared_ptr<engine::PanelData> data) override {
     this->Present(Self::kName);
-    data_ = Base::template Adopt<D>(data);
-    this->Open();
+    RecordScreen<D, Base>::OnOpen(std::move(data));
   }
-  void OnClear() override { data_.reset(); }
-  // The record, a fresh one once it has been dropped.
-  std::shared_ptr<D> data() {
-    if (!data_) data_ = std::make_shared<D>();
-    return data_;
-  }
-
- protected:
-  std::shared_ptr<D> data_;
 };
 
 }  // namespace game

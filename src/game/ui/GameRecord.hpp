@@ -4,6 +4,8 @@
 
 namespace game {
 
+// Whether a game runs: false before the controller wakes and once it is gone.
+inline bool HasController() { return MainController::Instance != nullptr; }
 inline MainController& Controller() { return *MainController::Instance; }
 inline MainData& Record() { return *Controller().mainData; }
 

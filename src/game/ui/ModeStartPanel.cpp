@@ -12,6 +12,7 @@
 #include "game/core/MainController.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -63,8 +64,8 @@ void ModeStartPanel::Ask(int mode, std::string map, std::string title, const std
 }
 
 void ModeStartPanel::StartRun() {
-  MainController& h = *MainController::Instance;
-  if (h.mapNumber != -1) {
+  MainController& h = Controller();
+  if (h.mapNumber != GameMode::kMainDungeon) {
     TipMessage::Show(BusyToast());
     return;
   }
@@ -76,14 +77,14 @@ void ModeStartPanel::StartRun() {
 // From the main dungeon into the chosen run; the saving waits for the next
 // refresh.
 void ModeStartPanel::RunModeStart() {
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   MainPanel* hub = h.mainPanel.get();
   ObjectPool* pool = ObjectPool::Instance;
   PlayerGenerator* heroes = PlayerGenerator::Instance;
   MonsterGenerator* spawner = MonsterGenerator::Instance;
   if (!hub || !pool || !heroes || !heroes->player || !spawner) {
     engine::Log::Error("{}: the battle field is not ready for a run", gameObject().name);
-    h.mapNumber = -1;
+    h.mapNumber = GameMode::kMainDungeon;
     return;
   }
   hub->SetStoryMenu(mapTitleName, 2);

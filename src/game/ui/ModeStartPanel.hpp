@@ -1,11 +1,12 @@
 // Base of the three run pickers (dungeons, secret realms, strange beasts): the
 // pending choice with its confirmation, and the mode start that moves the
 // battle field from the main dungeon into a run. A picker takes it as its
-// screen's base: DialogScreen<MapBtnPanel, MapBtnPanelData, ModeStartPanel>.
+// screen's base: DialogScreen<MapBtnPanel, engine::PanelData, ModeStartPanel>.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "game/core/GameMode.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 class ModeStartPanel : public DialogScreenBase {
  public:
   // The pending choice, set by a row and read by the confirmation.
-  int mapNumber = -1;
+  int mapNumber = GameMode::kMainDungeon;
   std::string mapName;
   std::string mapTitleName;
 

@@ -1,5 +1,5 @@
 // Base of the store platform's notices: a heading, a text, one button and a skip line over a backdrop.
-// A notice takes it as its screen's base: DialogScreen<ShiMingPanel, ShiMingPanelData, NoticePanel>.
+// A notice takes it as its screen's base: DialogScreen<ShiMingPanel, engine::PanelData, NoticePanel>.
 #pragma once
 #include "game/ui/DialogScreen.hpp"
 

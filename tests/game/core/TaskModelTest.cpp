@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
+#include <string_view>
 
+#include "game/core/GameConstants.hpp"
 #include "game/core/MainData.hpp"
 
 namespace {
@@ -75,6 +78,32 @@ TEST(TaskModelTest, CountersSaturateAndTheDailyRestartLeavesLongRows) {
     EXPECT_EQ(d.taskNumber[row], expected) << row;
     EXPECT_EQ(d.taskDone[row], expected) << row;
   }
+}
+
+TEST(TaskModelTest, EachNamedRowIsTheTableRowItNames) {
+  struct Case {
+    int row;
+    std::string_view text;
+  };
+  const Case cases[] = {
+      {TaskModel::kDailyPotions, "[日]使用药水"},          {TaskModel::kDailyBosses, "[日]击败BOSS"},
+      {TaskModel::kDailyMonsters, "[日]击败小怪"},         {TaskModel::kDailyBossDungeon, "[日]挑战BOSS副本"},
+      {TaskModel::kDailyExpDungeon, "[日]挑战经验副本"},   {TaskModel::kDailyCoinDungeon, "[日]挑战金币副本"},
+      {TaskModel::kDailyGemDungeon, "[日]挑战钻石副本"},   {TaskModel::kDailyCoinsSpent, "[日]消耗金币"},
+      {TaskModel::kDailyGemsSpent, "[日]消耗钻石"},        {TaskModel::kDailyBooksSpent, "[日]消耗天赋残卷"},
+      {TaskModel::kDailyShopPurchases, "[日]商店购买物品"}, {TaskModel::kMainFloors, "[主]通过地牢"},
+      {TaskModel::kSidePotions, "[支]使用药水"},           {TaskModel::kSideBosses, "[支]击败BOSS"},
+      {TaskModel::kSideMonsters, "[支]击败小怪"},          {TaskModel::kSideBossDungeon, "[支]挑战BOSS副本"},
+      {TaskModel::kSideExpDungeon, "[支]挑战经验副本"},    {TaskModel::kSideCoinDungeon, "[支]挑战金币副本"},
+      {TaskModel::kSideGemDungeon, "[支]挑战钻石副本"},    {TaskModel::kSideCoinsSpent, "[支]消耗金币"},
+      {TaskModel::kSideGemsSpent, "[支]消耗钻石"},         {TaskModel::kSideBooksSpent, "[支]消耗天赋残卷"},
+      {TaskModel::kSideShopPurchases, "[支]商店购买物品"}, {TaskModel::kSidePower, "[支]战力达到"},
+      {TaskModel::kSideTowerLevel, "[支]魔塔最高层数"},    {TaskModel::kSideRealmLevel, "[支]秘境最高层数"},
+      {TaskModel::kSideDeaths, "[支]死亡次数"},            {TaskModel::kSideNegativeStatus, "[支]获得负面状态次数"},
+      {TaskModel::kSideBeastDamage, "[支]异兽伤害"},
+  };
+  ASSERT_EQ(std::size(cases), size_t{TaskModel::kRows});
+  for (const Case& c : cases) EXPECT_EQ(game::GameConstants::TaskMessage[c.row], c.text) << c.row;
 }
 
 }  // namespace

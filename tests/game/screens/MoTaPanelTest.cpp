@@ -58,7 +58,7 @@ TEST_F(MoTaPanelTest, ClimbTimeFollowsFloorAndPowerAndStartsTheClimb) {
     ASSERT_NE(screen, nullptr);
     // The power the screen reads is the record's, as the last refresh left it.
     d.power = c.power;
-    engine::PanelManager::Open<MoTaPanel>(std::make_shared<game::MoTaPanelData>());
+    engine::PanelManager::Open<MoTaPanel>();
     const std::string floor = std::to_string(c.floor);
     EXPECT_EQ(screen->PName->text, "魔塔" + floor + "层");
     EXPECT_EQ(screen->MessageText->text, "推荐:\n<color=#F8B268>战力到达" + std::to_string(c.floor * 350) +

@@ -151,7 +151,7 @@ TEST_F(RunScreensTest, StartsSpendSetAndPlaceTheRunOrRefuseWhileAnotherRuns) {
     EXPECT_EQ(d.fb, fbAfter);
     EXPECT_EQ(Counts(), tasksAfter);
     std::vector<float> cooldownsAfter = cooldowns;
-    if (game::MainController::IsRealm(c.mode))
+    if (game::GameMode::IsRealm(c.mode))
       cooldownsAfter[c.mode - 10] = static_cast<float>(game::MjBtnPanel::AddedCooldown(kRealmLevels[c.mode - 10]));
     EXPECT_EQ(d.mjTime, cooldownsAfter);
 
@@ -342,7 +342,7 @@ TEST_F(RunScreensTest, EveryRunEndsBackOnTheMainFloor) {
     EXPECT_NEAR(Hero()->transform().position().x, group->transform().position().x, 12);
     EXPECT_EQ(game::MonsterGenerator::Instance->mNumber, -1);
     EXPECT_EQ(game::MonsterGenerator::Instance->monsterName1, "m12");
-    if (game::MainController::IsRealm(e.run.mode)) {
+    if (game::GameMode::IsRealm(e.run.mode)) {
       EXPECT_EQ(Record().mjLevel[e.run.mode - 10], kRealmLevels[e.run.mode - 10] + 1);
     }
   }

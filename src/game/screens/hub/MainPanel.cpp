@@ -32,6 +32,7 @@
 #include "game/screens/ZhufuBtnPanel.hpp"
 #include "game/services/AdSDKManager.hpp"
 #include "game/services/PlatformSDKManager.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -40,36 +41,22 @@ namespace {
 const engine::Color kTabOn{1, 1, 1, 1};
 const engine::Color kTabOff{125 / 255.0f, 125 / 255.0f, 125 / 255.0f, 1};
 
-MainData& Record() { return *MainController::Instance->mainData; }
-
 void Hide(engine::GameObject* object) {
   if (object) object->SetActive(false);
 }
 
 // Opens the screen with a record that carries the hub.
-template <class Screen, class Data>
+template <class S, class Data>
 void OpenWithHub(MainPanel* hub) {
   auto data = std::make_shared<Data>();
   data->mainPanel = hub;
-  engine::PanelManager::Open<Screen>(data);
-}
-
-// Opens the screen with a fresh record.
-template <class Screen, class Data>
-void Open() {
-  engine::PanelManager::Open<Screen>(std::make_shared<Data>());
+  engine::PanelManager::Open<S>(data);
 }
 
 }  // namespace
 
-std::shared_ptr<MainPanelData> MainPanel::data() {
-  if (!data_) data_ = std::make_shared<MainPanelData>();
-  return data_;
-}
-
-void MainPanel::OnInit(std::shared_ptr<engine::PanelData> data) {
-  data_ = Adopt<MainPanelData>(data);
-  MainController::Instance->mainPanel = this;
+void MainPanel::Init() {
+  Controller().mainPanel = this;
   const auto& lines = GameConstants::GameMessage;
   SetStoryMenu(std::string(lines[engine::Random::Range(0, static_cast<int>(lines.size()))]), 2);
   UpdateUIData();
@@ -145,10 +132,10 @@ void MainPanel::WireFeatureButtons() {
     });
   };
   for (const Feature& f :
-       {Feature{huoBtn, HuoBtnNofify, [] { Open<MoTaPanel, MoTaPanelData>(); }},
+       {Feature{huoBtn, HuoBtnNofify, [] { engine::PanelManager::Open<MoTaPanel>(); }},
         Feature{autoBtn, AutoBtnNofify, [] { engine::PanelManager::Open<TujianPanel>(); }},
         Feature{setBtn, nullptr, [] { engine::PanelManager::Open<SetBtnPanel>(); }},
-        Feature{yishouBtn, YiShouBtnNofify, [] { Open<YiShouBtnPanel, YiShouBtnPanelData>(); }},
+        Feature{yishouBtn, YiShouBtnNofify, [] { engine::PanelManager::Open<YiShouBtnPanel>(); }},
         Feature{wheelBtn, WheelBtnNofify, [this] { OpenWithHub<WheelBtnPanel, WheelBtnPanelData>(this); }}})
     wire(f);
   if (Record().newGift_Check >= 8) {
@@ -160,13 +147,13 @@ void MainPanel::WireFeatureButtons() {
        {Feature{giftBtn, GiftBtnNofify, [this] { OpenWithHub<GiftBtnPanel, GiftBtnPanelData>(this); }},
         Feature{zhufuBtn, ZhufuBtnNofify, [] { engine::PanelManager::Open<ZhufuBtnPanel>(); }},
         Feature{timeBtn, TimeBtnNofify, [this] { OpenWithHub<TimeBtnPanel, TimeBtnPanelData>(this); }},
-        Feature{mijingBtn, MjBtnNofify, [] { Open<MjBtnPanel, MjBtnPanelData>(); }},
+        Feature{mijingBtn, MjBtnNofify, [] { engine::PanelManager::Open<MjBtnPanel>(); }},
         Feature{OffLineBtn, OffLineBtnNofify, [this] { OpenWithHub<OffLineBtnPanel, OffLineBtnPanelData>(this); }},
         Feature{DailyBtn, DailyBtnNofify, [this] { OpenWithHub<DailyBtnPanel, DailyBtnPanelData>(this); }},
         Feature{UserBtn, UserBtnNofify, [this] { OpenWithHub<UserBtnPanel, UserBtnPanelData>(this); }},
         Feature{ChengjiuBtn, ChengjiuBtnNofify, [this] { OpenLevelPanel(); }},
         Feature{TaskBtn, TaskBtnNofify, openTasks},
-        Feature{MapBtn, MapBtnNofify, [] { Open<MapBtnPanel, MapBtnPanelData>(); }},
+        Feature{MapBtn, MapBtnNofify, [] { engine::PanelManager::Open<MapBtnPanel>(); }},
         Feature{PetsBtn, PetsBtnNofify, [this] { OpenWithHub<PetsBtnPanel, PetsBtnPanelData>(this); }},
         Feature{Task1, nullptr, openTasks}, Feature{Task2, nullptr, openTasks}, Feature{Task3, nullptr, openTasks}})
     wire(f);
@@ -235,7 +222,5 @@ void MainPanel::AddUIMaterial(engine::Image* img) {
 }
 
 void MainPanel::RemoveUIMaterial(engine::Image* img) { img->material = nullptr; }
-
-void MainPanel::OnClear() { data_.reset(); }
 
 }  // namespace game

@@ -11,9 +11,9 @@
 #include "engine/core/Math.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/tween/Tween.hpp"
-#include "engine/ui/Panel.hpp"
 #include "engine/ui/PanelData.hpp"
 #include "game/ui/ButtonColumn.hpp"
+#include "game/ui/RecordScreen.hpp"
 
 namespace engine {
 class Button;
@@ -35,7 +35,7 @@ class MainPanelData : public engine::PanelData {
   std::vector<engine::GameObject*> endBtnPanels;  // the five tab pages, in the same order
 };
 
-class MainPanel : public engine::Panel {
+class MainPanel : public RecordScreen<MainPanelData> {
  public:
   static constexpr const char* kName = "MainPanel";
   static constexpr int kYaoshuiLabels = 25;
@@ -183,10 +183,7 @@ class MainPanel : public engine::Panel {
 
   // Screen steps.
   void BindControls(engine::LayoutBinder& binder) override;
-  void OnInit(std::shared_ptr<engine::PanelData> data) override;
   void OnShow(std::shared_ptr<engine::PanelData> data) override;
-  void OnClear() override;
-  std::shared_ptr<MainPanelData> data();
 
   // Shell (MainPanel.cpp).
   void SetBtnColor(engine::Button* btn);
@@ -224,6 +221,7 @@ class MainPanel : public engine::Panel {
   void SetMapProgressUI(float value);
 
  private:
+  void Init() override;
   void WireTabs();
   void WireFeatureButtons();
   void OpenLevelPanel();
@@ -239,8 +237,6 @@ class MainPanel : public engine::Panel {
   int powerTarget_ = 0;        // the combat power the running animation counts to
   std::string powerColour_;    // colour tag and change of the badge being shown
   std::string powerChange_;
-
-  std::shared_ptr<MainPanelData> data_;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/screens/TipMessage.hpp"
 #include "game/ui/YaoshuiList.hpp"
 #include "game/ui/ZhuangbeiList.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -26,8 +27,6 @@ namespace {
 
 constexpr int kPages = 10;
 constexpr int kMaxSalvageStar = 7;
-
-MainData& Record() { return *MainController::Instance->mainData; }
 
 // Builds the children of the widget layout assets/ui/<layout>.json under the container.
 void LoadWidget(engine::GameObject* container, const char* layout) {

@@ -16,7 +16,9 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/core/MainController.hpp"
+#include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -25,9 +27,9 @@ namespace {
 constexpr int kFloorGroups = 31;
 
 std::string RunEndMessage(int mode) {
-  if (MainController::IsRealm(mode)) return "秘境完成 回到地牢";
-  if (MainController::IsBeast(mode)) return "异兽封印 回到地牢";
-  if (mode == -1) return "击败Boss 进入下层";
+  if (GameMode::IsRealm(mode)) return "秘境完成 回到地牢";
+  if (GameMode::IsBeast(mode)) return "异兽封印 回到地牢";
+  if (mode == GameMode::kMainDungeon) return "击败Boss 进入下层";
   return "副本完成 回到地牢";
 }
 
@@ -42,7 +44,7 @@ void MainPanel::GameLevelAdd(int number, float time) {
   engine::PanelManager::Open<HitPanel>(reset);
   if (ObjectPool* pool = ObjectPool::Instance; pool && spawner) {
     // A run's bosses end with the run; a main-dungeon floor clears only its regular monsters.
-    if (MainController::Instance->mapNumber != -1) {
+    if (Controller().mapNumber != GameMode::kMainDungeon) {
       pool->ClearAll("monsterPools");
     } else {
       pool->SetObjects(spawner->monsterName1, pool->monsterPools);
@@ -54,23 +56,23 @@ void MainPanel::GameLevelAdd(int number, float time) {
     InitPlayer(number);
     return;
   }
-  MonsterContext::AddTask(11, 1);
+  MonsterContext::AddTask(TaskModel::kMainFloors, 1);
   engine::Audio::Current().PlayEffect("resources://Music/bossEnd");
   auto notice = std::make_shared<LevelEndData>();
   notice->levelNumber = number;
   notice->nameValue = "提示";
-  notice->messageValue = RunEndMessage(MainController::Instance->mapNumber);
+  notice->messageValue = RunEndMessage(Controller().mapNumber);
   engine::PanelManager::Open<LevelEnd>(notice);
 }
 
 void MainPanel::InitPlayer(int number) {
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   MainData& d = *h.mainData;
-  if (h.mapNumber == -1) {
+  if (h.mapNumber == GameMode::kMainDungeon) {
     d.gameLevel = static_cast<int32_t>(std::max<int64_t>(int64_t{d.gameLevel} + number, 1));
     if (number != 0) SetStoryMenu("主线地牢" + std::to_string(d.gameLevel) + "层", 2);
   } else {
-    h.mapNumber = -1;
+    h.mapNumber = GameMode::kMainDungeon;
     if (number != 0) SetStoryMenu("回到地牢", 2);
   }
   UpdateGameLevel();
@@ -91,21 +93,21 @@ void MainPanel::InitPlayer(int number) {
     spawner->monsterName1 = "m" + std::to_string(n);
     spawner->monsterName2 = "m" + std::to_string(n + 1);
     spawner->mapPoints = group;
-    spawner->Begin(0.4f, 1, -1);
+    spawner->Begin(0.4f, 1, GameMode::kMainDungeon);
   }
 }
 
 void MainPanel::UpdateGameLevel() {
-  if (!GameLevel || !MainController::Instance) return;
-  MainController& h = *MainController::Instance;
+  if (!GameLevel || !HasController()) return;
+  MainController& h = Controller();
   switch (h.mapNumber) {
-    case -1: GameLevel->text = "地牢" + std::to_string(h.mainData->gameLevel) + "层"; break;
-    case 0: GameLevel->text = "Boss副本"; break;
-    case 1: GameLevel->text = "经验副本"; break;
-    case 2: GameLevel->text = "金币副本"; break;
-    case 3: GameLevel->text = "钻石副本"; break;
-    case 4: GameLevel->text = "洗练副本"; break;
-    default: GameLevel->text = MainController::IsRealm(h.mapNumber) ? "诡异秘境" : "压制异兽"; break;
+    case GameMode::kMainDungeon: GameLevel->text = "地牢" + std::to_string(h.mainData->gameLevel) + "层"; break;
+    case GameMode::kBossDungeon: GameLevel->text = "Boss副本"; break;
+    case GameMode::kExpDungeon: GameLevel->text = "经验副本"; break;
+    case GameMode::kCoinDungeon: GameLevel->text = "金币副本"; break;
+    case GameMode::kGemDungeon: GameLevel->text = "钻石副本"; break;
+    case GameMode::kRefineDungeon: GameLevel->text = "洗练副本"; break;
+    default: GameLevel->text = GameMode::IsRealm(h.mapNumber) ? "诡异秘境" : "压制异兽"; break;
   }
 }
 

@@ -12,16 +12,13 @@
 #include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr int kPowerTask = 23;
 constexpr const char* kGreen = "<color=#65DB8C>+";
-
-MainController& Controller() { return *MainController::Instance; }
-MainData& Record() { return *MainController::Instance->mainData; }
 
 std::string Num(int64_t value) { return std::to_string(value); }
 
@@ -136,7 +133,7 @@ void MainPanel::OnPowerReached() {
   MainData& d = Record();
   d.power = Controller().newPower;
   UserName->text = "战力:" + Num(d.power);
-  if (static_cast<int>(d.taskNumber.size()) > kPowerTask) d.taskNumber[kPowerTask] = d.power;
+  if (std::ssize(d.taskNumber) > TaskModel::kSidePower) d.taskNumber[TaskModel::kSidePower] = d.power;
   PowerBg->SetActive(false);
 }
 

@@ -3,10 +3,14 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
@@ -39,6 +43,46 @@ constexpr DayReward kRewards[] = {
     {DayReward::Equipment, 0, "Good_5_8"},  {DayReward::Equipment, 0, "Good_10_4"},
     {DayReward::Potion, 24},           {DayReward::Scrolls, 15},
 };
+
+// The name an equipment key shows, from the "<key>_<name>" entries of the item names.
+std::string EquipmentName(std::string_view key) {
+  for (std::string_view entry : GameConstants::zhuangbeiNames)
+    if (entry.size() > key.size() && entry.substr(0, key.size()) == key && entry[key.size()] == '_')
+      return std::string(entry.substr(key.size() + 1));
+  return std::string(key);
+}
+
+// How a day's cell shows its reward: the icon and the line under it.
+struct DayLook {
+  std::string icon, label;
+};
+
+DayLook LookOf(const DayReward& r) {
+  switch (r.kind) {
+    case DayReward::Coin:
+      return {"Good_100_1", std::to_string(r.amount)};
+    case DayReward::Gem:
+      return {"Good_100_2", std::to_string(r.amount)};
+    case DayReward::Equipment:
+      return {r.key, EquipmentName(r.key)};
+    case DayReward::Potion:
+      return {"Good_101_" + std::to_string(r.amount + 1), std::string(GameConstants::yaoshuiNames.at(r.amount))};
+    case DayReward::Scrolls:
+      return {"Good_100_3", "残卷x" + std::to_string(r.amount)};
+  }
+  return {};
+}
+
+// Draws the cell of a day the schedule pays; scroll days get the rare frame. Later days keep the
+// layout's sign-in look.
+void DrawDay(engine::GameObject& cell, const DayReward& r) {
+  DayLook look = LookOf(r);
+  if (engine::Transform* icon = cell.transform().Find("Icon"))
+    if (auto* image = icon->gameObject().GetComponent<engine::Image>()) image->sprite = look.icon;
+  if (engine::Transform* amount = cell.transform().Find("Amount"))
+    if (auto* text = amount->gameObject().GetComponent<engine::Text>()) text->text = look.label;
+  if (auto* frame = cell.GetComponent<engine::Image>(); frame && r.kind == DayReward::Scrolls) frame->sprite = "ui/slot_q4";
+}
 
 std::optional<int> DayOf(const std::string& name) {
   int day = 0;
@@ -86,6 +130,8 @@ void DailyBtnPanel::Init() {
   engine::Transform& cells = Contents->transform();
   for (int i = 0; i < cells.childCount(); ++i) {
     engine::GameObject& cell = cells.GetChild(i)->gameObject();
+    if (std::optional<int> day = DayOf(cell.name); day && *day >= 1 && *day <= static_cast<int>(std::size(kRewards)))
+      DrawDay(cell, kRewards[*day - 1]);
     if (engine::GameObject* mark = MarkOf(cell)) mark->SetActive(i < claimed);
     if (auto* button = cell.GetComponent<engine::Button>())
       button->onClick.AddListener([this, &cell] { ClickDay(cell); });

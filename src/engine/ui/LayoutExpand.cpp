@@ -174,7 +174,8 @@ void Expander::MergeChildren(json& mine, const json& theirs, const std::string& 
     auto same = std::find_if(mine.begin(), mine.end(), [&](const json& c) {
       return c.is_object() && c.contains("name") && !name.is_null() && c["name"] == name;
     });
-    bool added = child.is_object() && child.value("new", false);
+    bool added = child.is_object() && child.contains("new");
+    if (added && child["new"] != true) Fail(here, "\"new\" must be true");
     if (same != mine.end() && added) Fail(here, "marked \"new\", but " + what + " has a node of that name");
     if (same == mine.end() && !added)
       Fail(here, "changes no node of " + what + " (a node added here is marked \"new\": true)");

@@ -3,16 +3,15 @@
 #include <charconv>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
+#include "game/screens/RewardCell.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 
@@ -44,14 +43,6 @@ constexpr DayReward kRewards[] = {
     {DayReward::Potion, 24},           {DayReward::Scrolls, 15},
 };
 
-// The name an equipment key shows, from the "<key>_<name>" entries of the item names.
-std::string EquipmentName(std::string_view key) {
-  for (std::string_view entry : GameConstants::zhuangbeiNames)
-    if (entry.size() > key.size() && entry.substr(0, key.size()) == key && entry[key.size()] == '_')
-      return std::string(entry.substr(key.size() + 1));
-  return std::string(key);
-}
-
 // How a day's cell shows its reward: the icon and the line under it.
 struct DayLook {
   std::string icon, label;
@@ -64,7 +55,7 @@ DayLook LookOf(const DayReward& r) {
     case DayReward::Gem:
       return {"Good_100_2", std::to_string(r.amount)};
     case DayReward::Equipment:
-      return {r.key, EquipmentName(r.key)};
+      return {r.key, RewardCell::EquipmentName(r.key)};
     case DayReward::Potion:
       return {"Good_101_" + std::to_string(r.amount + 1), std::string(GameConstants::yaoshuiNames.at(r.amount))};
     case DayReward::Scrolls:
@@ -77,10 +68,7 @@ DayLook LookOf(const DayReward& r) {
 // layout's sign-in look.
 void DrawDay(engine::GameObject& cell, const DayReward& r) {
   DayLook look = LookOf(r);
-  if (engine::Transform* icon = cell.transform().Find("Icon"))
-    if (auto* image = icon->gameObject().GetComponent<engine::Image>()) image->sprite = look.icon;
-  if (engine::Transform* amount = cell.transform().Find("Amount"))
-    if (auto* text = amount->gameObject().GetComponent<engine::Text>()) text->text = look.label;
+  RewardCell::Draw(cell, "Icon", "Amount", look.icon, look.label);
   if (auto* frame = cell.GetComponent<engine::Image>(); frame && r.kind == DayReward::Scrolls) frame->sprite = "ui/slot_q4";
 }
 

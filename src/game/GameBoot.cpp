@@ -11,6 +11,7 @@
 #include "game/content/ContentSounds.hpp"
 #include "game/content/HeroTemplates.hpp"
 #include "game/content/MapTemplates.hpp"
+#include "game/core/JsonFileSystem.hpp"
 #include "game/core/MainController.hpp"
 
 namespace game {
@@ -35,8 +36,10 @@ void Boot() {
 }
 
 // A change made since the last refresh (a switch, a potion, a gift day) would otherwise be lost.
+// The save lands before the host lets go of the data folder's lock.
 void SaveAtQuit() {
   if (MainController::Instance) MainController::Instance->SaveData();
+  JsonFileSystem::WaitForSaves();
 }
 
 }  // namespace game

@@ -19,6 +19,10 @@ class ClockPage {
   ClockPage& operator=(const ClockPage&) = delete;
 
   void Answer(int status, std::optional<std::string> date);
+  // Every answer's body: "ok" by default, else `bytes` of filler, or a chunked stream that never
+  // ends (until the client hangs up).
+  void LongBody(size_t bytes);
+  void EndlessBody();
   // While held, requests wait inside the server (a page that hangs).
   void Hold(bool on);
   int requests();
@@ -34,6 +38,8 @@ class ClockPage {
   int requests_ = 0;
   int status_ = 200;
   std::optional<std::string> date_;
+  size_t bodyBytes_ = 0;
+  bool endless_ = false;
 };
 
 }  // namespace test

@@ -96,7 +96,7 @@ void LoopbackServer::Answer(int connection) {
   Request request;
   if (!ReadRequest(connection, request)) return;
   Reply reply = handler_(request);
-  std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\n";
+  std::string text = reply.interim + "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\n";
   for (auto& [name, value] : reply.headers) text += name + ": " + value + "\r\n";
   size_t length = reply.repeat.empty() ? reply.body.size() : reply.announced;
   if (length || reply.repeat.empty()) text += "Content-Length: " + std::to_string(length) + "\r\n";

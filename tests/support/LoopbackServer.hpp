@@ -25,6 +25,8 @@ class LoopbackServer {
     // Content-Length of `announced` bytes, or with none when it is 0 (an endless answer).
     std::string repeat;
     size_t announced = 0;
+    // Interim header blocks sent ahead of the status line (e.g. "HTTP/1.1 100 Continue\r\n\r\n").
+    std::string interim;
   };
   using Handler = std::function<Reply(const Request&)>;
 

@@ -38,14 +38,18 @@ bool SavedGameRun::Place(const game::MainData& record) {
   return UseGameFiles() && game::JsonFileSystem::SaveByJson(record, "mainData");
 }
 
-std::vector<std::string> SavedGameRun::Play(const std::string& script, int seed) {
-  std::ofstream(dir_ / "script.txt") << script;
+int SavedGameRun::Start(const std::string& script, int seed, const std::string& name) {
+  std::ofstream(dir_ / (name + ".script")) << script;
   std::vector<std::string> args = {IDLE_BINARY, "--headless", "--seed", std::to_string(seed), "--data-dir",
                                    (dir_ / "data").string(), "--settings", (dir_ / "settings.json").string(),
-                                   "--script", (dir_ / "script.txt").string()};
-  EXPECT_EQ(RunExecutable(std::move(args), dir_ / "stdout", dir_ / "stderr"), 0) << ReadFile(dir_ / "stderr");
+                                   "--script", (dir_ / (name + ".script")).string()};
+  return StartExecutable(std::move(args), dir_ / (name + ".out"), dir_ / (name + ".err"));
+}
+
+std::vector<std::string> SavedGameRun::Play(const std::string& script, int seed) {
+  EXPECT_EQ(WaitExecutable(Start(script, seed, "play")), 0) << ReadFile(dir_ / "play.err");
   std::vector<std::string> lines;
-  std::istringstream out(ReadFile(dir_ / "stdout"));
+  std::istringstream out(ReadFile(dir_ / "play.out"));
   for (std::string line; std::getline(out, line);) lines.push_back(line);
   return lines;
 }

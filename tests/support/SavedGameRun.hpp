@@ -24,6 +24,9 @@ class SavedGameRun {
   bool Place(const game::MainData& record);
   // Runs the script (expecting a clean exit); what the game printed, line by line.
   std::vector<std::string> Play(const std::string& script, int seed);
+  // Starts the game on the script without waiting; its output goes to "<name>.out" and "<name>.err"
+  // in dir(). The process id.
+  int Start(const std::string& script, int seed, const std::string& name);
   // The save as the game reads it; a default record when there is none.
   game::MainData Saved();
 

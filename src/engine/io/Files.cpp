@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -31,36 +33,62 @@ bool PlainName(std::string_view name) {
          name.find('\0') == std::string_view::npos;
 }
 
+thread_local std::string lastError;
+
+// Records why a call failed, from errno or a std::error_code, and gives false for the caller.
+bool Failed(std::string_view call, const fs::path& path, const std::string& reason) {
+  lastError = std::string(call) + " of " + path.string() + ": " + reason;
+  return false;
+}
+bool FailedErrno(std::string_view call, const fs::path& path) { return Failed(call, path, std::strerror(errno)); }
+
 bool WriteAndSync(const fs::path& path, std::string_view text) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return FailedErrno("open", path);
   size_t done = 0;
   while (done < text.size()) {
     ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
+      if (n == 0) errno = EIO;
+      FailedErrno("write", path);
       ::close(fd);
       return false;
     }
     done += static_cast<size_t>(n);
   }
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  if (::fsync(fd) != 0) {
+    FailedErrno("fsync", path);
+    ::close(fd);
+    return false;
+  }
+  return ::close(fd) == 0 || FailedErrno("close", path);
 }
 
+// Makes the folder's entries (a rename, a link, a new file) durable.
 void SyncFolder(const fs::path& dir) {
   if (int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
-    ::fsync(dfd);
+    if (::fsync(dfd) != 0) Log::Warn("cannot flush the folder {}: {}", dir.string(), std::strerror(errno));
     ::close(dfd);
   }
+}
+
+// Creates the folder and any missing parent, flushing each new folder's parent so that the
+// folder survives a power loss.
+bool CreateDurably(const fs::path& dir) {
+  std::error_code ec;
+  if (dir.empty() || fs::is_directory(dir, ec)) return true;
+  if (!CreateDurably(dir.parent_path())) return false;
+  if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) return FailedErrno("mkdir", dir);
+  SyncFolder(dir.parent_path().empty() ? fs::path(".") : dir.parent_path());
+  return true;
 }
 
 }  // namespace
 
 void Files::SetDataDir(const fs::path& dir) {
   Dir() = dir;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) Log::Error("cannot create data folder {}: {}", dir.string(), ec.message());
+  if (!CreateDurably(dir)) Log::Error("cannot create data folder {}: {}", dir.string(), lastError);
 }
 
 const fs::path& Files::DataDir() {
@@ -70,7 +98,8 @@ const fs::path& Files::DataDir() {
 
 fs::path Files::PathOf(std::string_view name, const fs::path& dir) {
   if (!PlainName(name)) {
-    Log::Error("refused file name '{}'", name);
+    lastError = "refused file name '" + std::string(name) + "'";
+    Log::Error("{}", lastError);
     return {};
   }
   return dir / std::string(name);
@@ -87,12 +116,14 @@ std::optional<std::string> Files::ReadAllText(std::string_view name, const fs::p
   if (p.empty()) return std::nullopt;
   std::ifstream in(p, std::ios::binary);
   if (!in) {
-    Log::Error("cannot read {}", p.string());
+    FailedErrno("open", p);
+    Log::Error("cannot read {}: {}", p.string(), std::strerror(errno));
     return std::nullopt;
   }
   std::ostringstream s;
   s << in.rdbuf();
   if (in.bad()) {
+    Failed("read", p, "the read failed");
     Log::Error("read of {} failed", p.string());
     return std::nullopt;
   }
@@ -105,16 +136,14 @@ bool Files::WriteAllText(std::string_view name, std::string_view text, const fs:
   fs::path tmp = p;
   tmp += ".tmp";
   if (!WriteAndSync(tmp, text)) {
-    Log::Error("cannot write {}", tmp.string());
-    std::error_code ec;
-    fs::remove(tmp, ec);
+    Log::Error("cannot write {}: {}", tmp.string(), lastError);
+    ::unlink(tmp.c_str());
     return false;
   }
-  std::error_code ec;
-  fs::rename(tmp, p, ec);
-  if (ec) {
-    Log::Error("cannot replace {}: {}", p.string(), ec.message());
-    fs::remove(tmp, ec);
+  if (::rename(tmp.c_str(), p.c_str()) != 0) {
+    FailedErrno("rename", tmp);
+    Log::Error("cannot replace {}: {}", p.string(), lastError);
+    ::unlink(tmp.c_str());
     return false;
   }
   SyncFolder(dir);  // makes the rename itself durable
@@ -123,20 +152,37 @@ bool Files::WriteAllText(std::string_view name, std::string_view text, const fs:
 
 bool Files::Delete(std::string_view name, const fs::path& dir) {
   auto p = PathOf(name, dir);
-  std::error_code ec;
-  return !p.empty() && fs::remove(p, ec);
+  if (p.empty()) return false;
+  if (::unlink(p.c_str()) != 0) return FailedErrno("unlink", p);
+  SyncFolder(dir);
+  return true;
 }
 
 bool Files::Rename(std::string_view from, std::string_view to, const fs::path& dir) {
   auto a = PathOf(from, dir), b = PathOf(to, dir);
   if (a.empty() || b.empty()) return false;
-  std::error_code ec;
-  fs::rename(a, b, ec);
-  if (ec) Log::Error("cannot rename {} to {}: {}", a.string(), b.string(), ec.message());
-  return !ec;
+  if (::rename(a.c_str(), b.c_str()) != 0) {
+    FailedErrno("rename", a);
+    Log::Error("cannot rename {} to {}: {}", a.string(), b.string(), lastError);
+    return false;
+  }
+  SyncFolder(dir);
+  return true;
 }
 
-bool Files::Copy(std::string_view from, std::string_view to, const fs::path& dir) {
+// A copy goes through a temporary file, so `to` never names a torn copy.
+bool Files::KeepAs(std::string_view from, std::string_view to, const fs::path& dir) {
+  auto a = PathOf(from, dir), b = PathOf(to, dir);
+  if (a.empty() || b.empty()) return false;
+  if (::link(a.c_str(), b.c_str()) == 0) {
+    SyncFolder(dir);
+    return true;
+  }
+  if (errno == EEXIST) {
+    FailedErrno("link", b);
+    Log::Error("cannot keep {} as {}: {}", a.string(), b.string(), lastError);
+    return false;
+  }
   auto text = ReadAllText(from, dir);
   return text && WriteAllText(to, *text, dir);
 }
@@ -144,15 +190,18 @@ bool Files::Copy(std::string_view from, std::string_view to, const fs::path& dir
 bool Files::LinkOver(std::string_view from, std::string_view to, const fs::path& dir) {
   auto a = PathOf(from, dir), b = PathOf(to, dir);
   if (a.empty() || b.empty()) return false;
+  // rename() between two names of one file does nothing, which would leave the temporary behind.
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
+    return true;
   fs::path tmp = b;
   tmp += ".tmp";
-  std::error_code ec;
-  fs::remove(tmp, ec);
-  fs::create_hard_link(a, tmp, ec);
-  if (!ec) fs::rename(tmp, b, ec);
-  if (ec) {
-    Log::Error("cannot keep {} as {}: {}", a.string(), b.string(), ec.message());
-    fs::remove(tmp, ec);
+  ::unlink(tmp.c_str());
+  bool linked = ::link(a.c_str(), tmp.c_str()) == 0 || FailedErrno("link", tmp);
+  if (linked && ::rename(tmp.c_str(), b.c_str()) != 0) linked = FailedErrno("rename", tmp);
+  if (!linked) {
+    Log::Error("cannot keep {} as {}: {}", a.string(), b.string(), lastError);
+    ::unlink(tmp.c_str());
     return false;
   }
   return true;
@@ -165,5 +214,7 @@ std::optional<FileStamp> Files::Stamp(std::string_view name, const fs::path& dir
   return FileStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
                    static_cast<uint64_t>(st.st_size), int64_t{st.st_mtim.tv_sec} * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
+
+const std::string& Files::LastError() { return lastError; }
 
 }  // namespace engine

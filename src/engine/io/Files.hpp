@@ -17,7 +17,7 @@ struct FileStamp {
 
 class Files {
  public:
-  // Chooses (and creates) the data folder; until then it is $XDG_DATA_HOME/idle-dungeon.
+  // Chooses (and creates, durably) the data folder; until then it is $XDG_DATA_HOME/idle-dungeon.
   static void SetDataDir(const std::filesystem::path& dir);
   static const std::filesystem::path& DataDir();
   // Every operation below works in the data folder, or in `dir` when a caller fixed its folder
@@ -27,17 +27,23 @@ class Files {
   static bool Exists(std::string_view name, const std::filesystem::path& dir = DataDir());
   // The whole file, or nothing (logged) when it cannot be read.
   static std::optional<std::string> ReadAllText(std::string_view name, const std::filesystem::path& dir = DataDir());
-  // Writes a temporary file in the same folder, flushes it and renames it over the target,
-  // so a crash leaves either the old file or the new one, never a torn one.
+  // Writes a temporary file in the same folder, flushes it and renames it over the target (then
+  // flushes the folder), so a crash leaves either the old file or the new one, never a torn one.
+  // A failed write leaves no temporary file behind.
   static bool WriteAllText(std::string_view name, std::string_view text, const std::filesystem::path& dir = DataDir());
   static bool Delete(std::string_view name, const std::filesystem::path& dir = DataDir());
   static bool Rename(std::string_view from, std::string_view to, const std::filesystem::path& dir = DataDir());
-  static bool Copy(std::string_view from, std::string_view to, const std::filesystem::path& dir = DataDir());
+  // Keeps the file `from` also under the new name `to` (a hard link, else a durable copy) without
+  // taking `from` away; the folder is flushed. False (logged) when `to` exists or neither works.
+  static bool KeepAs(std::string_view from, std::string_view to, const std::filesystem::path& dir = DataDir());
   // Makes `to` a second name of the file `from` (a hard link that atomically replaces `to`), so a
   // file can be kept under another name without reading or copying it. False (logged) on failure.
   static bool LinkOver(std::string_view from, std::string_view to, const std::filesystem::path& dir = DataDir());
   // Nothing when there is no such file.
   static std::optional<FileStamp> Stamp(std::string_view name, const std::filesystem::path& dir = DataDir());
+  // Why the last operation above that failed on this thread failed: the call, its file and the
+  // system's reason ("write of /…/mainData.tmp: No space left on device").
+  static const std::string& LastError();
 };
 
 }  // namespace engine

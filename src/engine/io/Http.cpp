@@ -36,13 +36,24 @@ struct HttpAccess {
     request->body_.append(data, size * count);
     return size * count;
   }
+  // A headers-only request stops the transfer at the blank line that ends the final header block;
+  // curl reports that stop as a write error, which Poll takes as the request's normal end.
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    static_cast<HttpRequest*>(user)->AddHeaderLine(std::string_view(data, size * count));
-    return size * count;
+    auto* request = static_cast<HttpRequest*>(user);
+    std::string_view line(data, size * count);
+    request->AddHeaderLine(line);
+    if (!request->headersOnly_ || !IsBlank(line) || request->blockStatus_ < kFirstSuccess) return line.size();
+    request->headersDone_ = true;
+    return 0;
   }
+  static bool IsBlank(std::string_view line) { return line == "\r\n" || line == "\n"; }
+  static bool EndedAtHeaders(const HttpRequest& request, CURLcode code) {
+    return request.headersDone_ && code == CURLE_WRITE_ERROR;
+  }
+  // curl's own error texts may quote what the peer sent, so they are made fit for a log line here.
   static std::string ErrorText(const HttpRequest& request, CURLcode code) {
     if (request.bodyTooLong_) return "answer body longer than " + std::to_string(HttpRequest::kMaxBody) + " bytes";
-    return request.errorBuffer_[0] ? request.errorBuffer_ : curl_easy_strerror(code);
+    return Log::Excerpt(request.errorBuffer_[0] ? request.errorBuffer_ : curl_easy_strerror(code));
   }
   static std::shared_ptr<HttpRequest> Make(std::string_view method, std::string_view url, std::string upload);
   static std::shared_ptr<HttpRequest> Failed(std::shared_ptr<HttpRequest> request, std::string error);
@@ -68,14 +79,22 @@ Http::~Http() {
 Http* Http::Current() { return gCurrent; }
 
 std::shared_ptr<HttpRequest> Http::Get(std::string_view url, double timeoutSeconds) {
+  return Send(HttpAccess::Make("GET", url, {}), timeoutSeconds, {});
+}
+
+std::shared_ptr<HttpRequest> Http::GetHeaders(std::string_view url, double timeoutSeconds) {
   auto request = HttpAccess::Make("GET", url, {});
-  if (!gCurrent) return HttpAccess::Failed(request, "no HTTP system");
-  return gCurrent->Start(request, timeoutSeconds, {});
+  request->headersOnly_ = true;
+  return Send(request, timeoutSeconds, {});
 }
 
 std::shared_ptr<HttpRequest> Http::Post(std::string_view url, std::string body, std::string_view contentType,
                                         double timeoutSeconds) {
-  auto request = HttpAccess::Make("POST", url, std::move(body));
+  return Send(HttpAccess::Make("POST", url, std::move(body)), timeoutSeconds, contentType);
+}
+
+std::shared_ptr<HttpRequest> Http::Send(std::shared_ptr<HttpRequest> request, double timeoutSeconds,
+                                        std::string_view contentType) {
   if (!gCurrent) return HttpAccess::Failed(request, "no HTTP system");
   return gCurrent->Start(request, timeoutSeconds, contentType);
 }
@@ -114,6 +133,8 @@ std::shared_ptr<HttpRequest> Http::Start(std::shared_ptr<HttpRequest> request, d
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->errorBuffer_);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, HttpAccess::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+  // A proxy's CONNECT answer is not the peer's: its header block must not end a headers-only request.
+  curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, HttpAccess::OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
@@ -151,7 +172,7 @@ void Http::Poll() {
     std::string error = HttpAccess::ErrorText(*request, code);
     auto keep = request->shared_from_this();
     Remove(request);
-    if (code != CURLE_OK) HttpAccess::Failed(keep, std::move(error));
+    if (code != CURLE_OK && !HttpAccess::EndedAtHeaders(*request, code)) HttpAccess::Failed(keep, std::move(error));
     else End(*request);
   }
 }

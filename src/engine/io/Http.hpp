@@ -25,6 +25,10 @@ class Http : public EngineSystem {
   // the request comes back already ended as a ConnectionError. Every request has a time-out
   // (a non-positive one means the default); TLS certificates and host names are always verified.
   static std::shared_ptr<HttpRequest> Get(std::string_view url, double timeoutSeconds = 10);
+  // A GET that reads only the answer's headers: it ends as soon as the final header block is in
+  // (an interim 1xx block does not count) and closes the transfer there, whatever the body's size.
+  // The status rule is the same as for any request.
+  static std::shared_ptr<HttpRequest> GetHeaders(std::string_view url, double timeoutSeconds = 10);
   static std::shared_ptr<HttpRequest> Post(std::string_view url, std::string body, std::string_view contentType,
                                            double timeoutSeconds = 10);
 
@@ -36,6 +40,9 @@ class Http : public EngineSystem {
 
  private:
   friend class HttpRequest;
+  // Starts the request on the current system.
+  static std::shared_ptr<HttpRequest> Send(std::shared_ptr<HttpRequest> request, double timeoutSeconds,
+                                           std::string_view contentType);
   std::shared_ptr<HttpRequest> Start(std::shared_ptr<HttpRequest> request, double timeoutSeconds,
                                      std::string_view contentType);
   void Remove(HttpRequest* request);

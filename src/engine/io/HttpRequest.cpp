@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "engine/io/Http.hpp"
 
@@ -22,6 +23,14 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// The code of a status line such as "HTTP/1.1 100 Continue" or "HTTP/2 200"; 0 when there is none.
+long StatusOf(std::string_view line) {
+  size_t space = line.find(' ');
+  long code = 0;
+  if (space != std::string_view::npos) std::from_chars(line.data() + space + 1, line.data() + line.size(), code);
+  return code;
+}
+
 }  // namespace
 
 HttpRequest::~HttpRequest() { ReleaseTransfer(); }
@@ -38,12 +47,7 @@ std::optional<std::string> HttpRequest::GetResponseHeader(std::string_view name)
   return it->second;
 }
 
-std::string_view HttpRequest::BodyForLog() const {
-  if (body_.size() <= kLogPrefix) return body_;
-  size_t end = kLogPrefix;
-  while (end > 0 && (static_cast<unsigned char>(body_[end]) & 0xC0) == 0x80) --end;  // UTF-8 continuation
-  return std::string_view(body_).substr(0, end);
-}
+std::string HttpRequest::BodyForLog() const { return Log::Excerpt(body_); }
 
 void HttpRequest::Abort() {
   if (IsDone()) return;
@@ -66,6 +70,7 @@ void HttpRequest::Finish(HttpResult result, std::string error) {
 void HttpRequest::AddHeaderLine(std::string_view line) {
   if (line.starts_with("HTTP/")) {
     headers_.clear();
+    blockStatus_ = StatusOf(line);
     return;
   }
   size_t colon = line.find(':');

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Routine.hpp"
 
 namespace engine {
@@ -23,7 +24,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   // The longest answer body read; a longer one ends the request as a ConnectionError without reading the rest.
   static constexpr size_t kMaxBody = 64 * 1024;
   // How much of a body a log line may show.
-  static constexpr size_t kLogPrefix = 200;
+  static constexpr size_t kLogPrefix = Log::kExcerptBytes;
 
   bool IsDone() const { return result_ != HttpResult::InProgress; }
   // ConnectionError: no whole answer (refused, time-out, bad address, aborted, body too long);
@@ -32,8 +33,8 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   long status() const { return status_; }       // 0 until a status line has arrived
   const std::string& error() const { return error_; }  // empty on success
   const std::string& body() const { return body_; }
-  // The start of the body for a log line: at most kLogPrefix bytes, cut before a split character.
-  std::string_view BodyForLog() const;
+  // The start of the body made fit for a log line (Log::Excerpt).
+  std::string BodyForLog() const;
   // A response header by name, compared without regard to case.
   std::optional<std::string> GetResponseHeader(std::string_view name) const;
   // Stops the exchange; it ends at once as a ConnectionError "aborted". Nothing when already done.
@@ -63,6 +64,9 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::string error_, body_;
   std::multimap<std::string, std::string> headers_;  // names in lower case
   bool bodyTooLong_ = false;
+  bool headersOnly_ = false;  // the body is not read: the request ends with the final header block
+  bool headersDone_ = false;
+  long blockStatus_ = 0;      // the status line of the header block coming in (1xx for an interim one)
   char errorBuffer_[256] = {};
 };
 

@@ -105,6 +105,7 @@ bool AppHost::Start(const BootFn& boot, std::string& error) {
   ResetShared();
   if (!LoadSettings(error)) return false;
   if (!options_.dataDir.empty()) Files::SetDataDir(options_.dataDir);
+  if (!folderLock_.Take(Files::DataDir(), error)) return false;
   if (options_.seed) Random::Seed(*options_.seed);
   Browser::SetHeadless(options_.headless);
   engine_ = std::make_unique<Engine>();
@@ -275,6 +276,10 @@ int AppHost::Main(int argc, char** argv, const BootFn& boot, QuitFn quit) {
   AppHost host(options);
   if (!host.Start(boot, error)) {
     std::cerr << "idle-dungeon: " << error << "\n";
+    // A player who started the game from a launcher sees no terminal. Without a display the box
+    // cannot open and the game ends at once.
+    if (!options.headless)
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Idle Dungeon", ("游戏无法启动\n" + error).c_str(), nullptr);
     return 1;
   }
   if (!options.script.empty()) host.SetScript(std::move(commands));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/AppOptions.hpp"
+#include "engine/io/FolderLock.hpp"
 #include "engine/sdl/HostResult.hpp"
 #include "engine/core/Math.hpp"
 
@@ -31,8 +32,9 @@ class AppHost {
   AppHost(const AppHost&) = delete;
   AppHost& operator=(const AppHost&) = delete;
 
-  // Loads the settings, chooses the data folder, seeds the random source, builds the engine and
-  // its systems and runs boot. False with the reason (e.g. a malformed settings file and its path).
+  // Loads the settings, chooses and holds the data folder, seeds the random source, builds the engine
+  // and its systems and runs boot. False with the reason (a malformed settings file and its path, a
+  // data folder another game holds); nothing is written then.
   bool Start(const BootFn& boot, std::string& error);
   // The frame loop up to --seconds, a script's quit or end (headless), or the window closing.
   // Returns the exit status: 0, or 2 when a script command failed.
@@ -74,6 +76,7 @@ class AppHost {
   void OnPointer(int kind, Vector2 screenPixel);
 
   AppOptions options_;
+  FolderLock folderLock_;  // first, so it is let go of last
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<AppSystems> systems_;
   std::unique_ptr<class ScriptDriver> script_;

@@ -51,11 +51,15 @@ engine::Routine LevelEnd::Countdown() {
   Finish();
 }
 
+int LevelEnd::FloorsToMove() const {
+  const MainController* h = MainController::Instance;
+  return h && data_ && h->mapNumber == -1 ? data_->levelNumber : 0;
+}
+
 void LevelEnd::Finish() {
   MainController* h = MainController::Instance;
   if (!h) return;
-  int number = h->mapNumber == -1 ? data_->levelNumber : 0;
-  if (MainPanel* panel = h->mainPanel.get()) panel->GameLevelAdd(number, 0);
+  if (MainPanel* panel = h->mainPanel.get()) panel->GameLevelAdd(FloorsToMove(), 0);
   h->mainData->hp = h->hp;
   if (PlayerGenerator::Instance)
     if (Player* hero = PlayerGenerator::Instance->playerController.get()) hero->UpdateBar();

@@ -34,6 +34,8 @@ class LevelEnd : public engine::Panel {
   void OnOpen(std::shared_ptr<engine::PanelData> data) override;
   void OnClose() override;
   void OnClear() override;
+  // The floors the countdown moves at its end: the notice's number in the main dungeon, none from a run.
+  int FloorsToMove() const;
 
  private:
   engine::Routine Countdown();

@@ -133,8 +133,9 @@ class Player : public engine::Component {
   void CollectionAll();
   void CollectionStart();
   // Drops the end of floor or run still to come (the collection countdown or the notice), so that
-  // a floor started over is not moved on by it.
-  void CancelRunEnd();
+  // a floor started over is not moved on by it. Returns the main-dungeon floors that end had won
+  // (its boss fell), for the caller to move at once; the end of any other run pays none.
+  int CancelRunEnd();
   void GetItem(engine::GameObject* item);
 
   // Looks and pets (PlayerLooks.cpp).
@@ -173,6 +174,7 @@ class Player : public engine::Component {
   std::vector<PoolUse::Ticket> flights_;  // drops flying to the hero
   bool bagToastShown_ = false;            // the full-bag toast of this pass
   bool runEndPending_ = false;            // a run end counts down to its floor move
+  bool mainFloorWon_ = false;             // that run end follows a main-dungeon boss
   int runEndsCancelled_ = 0;              // run ends scheduled before a cancel see it changed
 };
 

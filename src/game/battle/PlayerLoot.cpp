@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "game/battle/LevelEnd.hpp"
+#include "game/battle/MonsterContext.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/Player.hpp"
 #include "game/battle/PlayerGenerator.hpp"
@@ -128,6 +129,7 @@ void Player::CollectionStart() {
   autoCollection.Stop();
   Idle();
   runEndPending_ = true;
+  mainFloorWon_ = MainController::Instance && MainController::Instance->mapNumber == -1;
   const int end = runEndsCancelled_;
   Invoke(2, [this, end] {
     if (end != runEndsCancelled_) return;
@@ -141,12 +143,17 @@ void Player::CollectionStart() {
   });
 }
 
-void Player::CancelRunEnd() {
+int Player::CancelRunEnd() {
+  const LevelEnd* notice = engine::PanelManager::Get<LevelEnd>();
+  const int noticeFloors = notice ? notice->FloorsToMove() : 0;
   engine::PanelManager::Close<LevelEnd>();
-  if (!runEndPending_) return;
+  if (!runEndPending_) return noticeFloors;
   runEndPending_ = false;
   ++runEndsCancelled_;
   RestartLootPass();
+  if (!mainFloorWon_) return 0;
+  MonsterContext::AddTask(11, 1);  // the notice that counts a passed floor will not open
+  return 1;
 }
 
 void Player::RestartLootPass() {

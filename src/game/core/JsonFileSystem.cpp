@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -78,6 +79,7 @@ class KnownFiles {
 // first, so the writes it still finishes at exit find the stamps alive.
 struct SaveWriter {
   KnownFiles known;
+  std::atomic<bool> failing{false};  // whether the latest save (or the restore at start-up) failed
   engine::BackgroundWriter writer{[](const std::string& path, const std::string& scrambled) {
     return JsonFileSystem::WriteScrambled(path, scrambled);
   }};
@@ -90,13 +92,27 @@ SaveWriter& Saves() {
 
 KnownFiles& Known() { return Saves().known; }
 
-// Moves an unreadable file to "<name>.damaged-<unix time>" (with a counter if that name is taken).
-bool MoveAside(const SaveFile& file) {
-  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch()).count();
-  std::string stem = file.name + ".damaged-" + std::to_string(seconds);
+void SaveFailed(const fs::path& path, std::string_view reason) {
+  Saves().failing = true;
+  Log::Error("failed to save data to {}. \n {}", path.string(), reason);
+}
+
+std::string Seconds() {
+  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+// "<name>.damaged-<unix time>", with a counter if that name is taken.
+SaveFile DamagedName(const SaveFile& file) {
+  std::string stem = file.name + ".damaged-" + Seconds();
   SaveFile target = file.Named(stem);
   for (int n = 1; Files::Exists(target.name, target.dir); ++n) target = file.Named(stem + "-" + std::to_string(n));
+  return target;
+}
+
+// Moves an unreadable file to its damaged name.
+bool MoveAside(const SaveFile& file) {
+  SaveFile target = DamagedName(file);
   if (!Files::Rename(file.name, target.name, file.dir)) {
     Log::Error("save file {} damaged and cannot be moved aside; it is left untouched", file.Path().string());
     return false;
@@ -127,11 +143,25 @@ bool KeepPrevious(const SaveFile& file) {
   return MoveAside(file);
 }
 
-void SaveFailed(const fs::path& path, std::string_view reason) {
-  Log::Error("failed to save data to {}. \n {}", path.string(), reason);
-}
-
 engine::BackgroundWriter& Writer() { return Saves().writer; }
+
+// Keeps the damaged file's bytes under their damaged name, then puts the backup's bytes in the
+// file's place atomically. Where either step fails (a read-only folder) nothing else changes and
+// the game plays from the backup, told that its progress is not being kept.
+void RestoreFromBackup(const SaveFile& file, bool damagedFileThere, const std::string& backupText) {
+  SaveFile aside = DamagedName(file);
+  if (damagedFileThere && !Files::KeepAs(file.name, aside.name, file.dir)) {
+    SaveFailed(file.Path(), "the damaged file could not be kept aside: " + Files::LastError());
+    return;
+  }
+  if (damagedFileThere) Log::Warn("save file {} damaged, kept as {}", file.Path().string(), aside.Path().string());
+  if (!Files::WriteAllText(file.name, backupText, file.dir)) {
+    SaveFailed(file.Path(), "the backup could not be put in its place: " + Files::LastError());
+    return;
+  }
+  Known().Remember(file);
+  Log::Warn("save restored from the backup {}", Backup(file).Path().string());
+}
 
 }  // namespace
 
@@ -165,14 +195,15 @@ std::optional<std::string> JsonFileSystem::ScrambledText(const MainData& data, s
 bool JsonFileSystem::WriteScrambled(const fs::path& file, const std::string& scrambled) {
   SaveFile save{file.parent_path(), file.filename().string()};
   if (!KeepPrevious(save)) {
-    SaveFailed(file, "the previous file is damaged and could not be moved aside");
+    SaveFailed(file, "the previous file is damaged and could not be moved aside: " + Files::LastError());
     return false;
   }
   if (!Files::WriteAllText(save.name, scrambled, save.dir)) {
-    SaveFailed(file, "the file could not be written");
+    SaveFailed(file, Files::LastError());
     return false;
   }
   Known().Remember(save);
+  Saves().failing = false;
   Log::Debug("successfully saved data to {}.", file.string());
   return true;
 }
@@ -195,26 +226,37 @@ void JsonFileSystem::DeleteSaveFile(std::string_view fileName) {
     Log::Error("failed to delete data from {}. \n {}", PathText(fileName), "no such file, or it cannot be removed");
 }
 
+bool JsonFileSystem::SavesFailing() { return Saves().failing; }
+
+// The damaged file keeps its name until the backup's bytes replace it in one rename, so a crash or
+// a power loss at any step leaves a whole record under the file's name or the backup's. A missing
+// file beside a whole backup (a crash of an older recovery) is restored the same way.
 std::optional<MainData> JsonFileSystem::LoadOrRecover(std::string_view fileName) {
   if (!EncryptionSystem::IsValidKey(key())) {
     Log::Error("save key refused: it must be 8 ASCII letters; {} left untouched", PathText(fileName));
     return std::nullopt;
   }
-  if (!Files::Exists(fileName)) return std::nullopt;
-  SaveFile file = InDataDir(fileName);
-  if (auto data = LoadFromJson(fileName)) {
-    Known().Remember(file);
-    return data;
+  Saves().failing = false;  // a new run: what an earlier game in this process met is not this one's
+  SaveFile file = InDataDir(fileName), backup = Backup(file);
+  bool hasFile = Files::Exists(fileName);
+  if (!hasFile && !Files::Exists(backup.name)) return std::nullopt;
+  if (hasFile) {
+    if (auto data = LoadFromJson(fileName)) {
+      Known().Remember(file);
+      return data;
+    }
   }
-  if (!MoveAside(file)) return std::nullopt;
-  SaveFile backup = Backup(file);
-  if (!Files::Exists(backup.name)) return std::nullopt;
-  if (auto data = LoadFromJson(backup.name)) {
-    Log::Warn("save restored from the backup {}", backup.Path().string());
-    return data;
+  std::string reason;
+  auto kept = Files::Exists(backup.name) ? Files::ReadAllText(backup.name) : std::nullopt;
+  auto restored = kept ? Parse(*kept, reason) : std::nullopt;
+  if (!restored) {
+    if (kept) Log::Error("failed to load data from {}. \n {}", backup.Path().string(), reason);
+    if (hasFile) MoveAside(file);
+    if (kept) MoveAside(backup);
+    return std::nullopt;
   }
-  MoveAside(backup);
-  return std::nullopt;
+  RestoreFromBackup(file, hasFile, *kept);
+  return restored;
 }
 
 }  // namespace game

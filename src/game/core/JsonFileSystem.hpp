@@ -24,7 +24,7 @@ class JsonFileSystem {
 
   // The same save without waiting: builds the scrambled text here and hands it, with the file's whole
   // path in today's data folder, to the one background writer, which writes the newest text it holds. False (logged) only when no text could be built;
-  // a failed write is logged by the writer and the next save tries again.
+  // a failed write is logged by the writer with the system's reason, and the next save tries again.
   static bool SaveInBackground(const MainData& data, std::string_view fileName);
   // Waits until every save handed over so far has reached the disk (or failed).
   static void WaitForSaves();
@@ -40,11 +40,17 @@ class JsonFileSystem {
 
   static void DeleteSaveFile(std::string_view fileName);
 
-  // Start-up's load. Nothing when there is no file: the caller starts a new game. A file that does not
-  // read is moved aside as "<fileName>.damaged-<unix time>" and "<fileName>.bak" is tried (moved aside in
-  // turn when it does not read either); nothing then also means a new game, and no unreadable file is
-  // left where a save would overwrite it. With an invalid key nothing is moved and nothing is returned.
+  // Start-up's load. Nothing when there is neither the file nor its backup: the caller starts a new
+  // game. A file that does not read (or is missing beside a backup) is recovered from "<fileName>.bak"
+  // before this returns: the damaged bytes are kept as "<fileName>.damaged-<unix time>" without taking
+  // the file's name away, then the backup's bytes replace the file atomically. When the backup does
+  // not read either, both are moved aside and nothing means a new game, so no unreadable file is left
+  // where a save would overwrite it. With an invalid key nothing is moved and nothing is returned.
   static std::optional<MainData> LoadOrRecover(std::string_view fileName);
+
+  // Whether the latest save failed (a full disk, a read-only folder), or the restore at start-up did;
+  // a save that lands clears it. Safe to ask from any thread.
+  static bool SavesFailing();
 };
 
 }  // namespace game

@@ -8,17 +8,30 @@
 #include "engine/resources/Resources.hpp"
 #include "game/core/JsonFileSystem.hpp"
 #include "game/core/MainControllerRolls.hpp"
+#include "game/screens/TipMessage.hpp"
 
 namespace game {
 
 namespace {
 constexpr const char* kSaveFile = "mainData";
 constexpr float kFirstClockWait = 18;
+constexpr const char* kSavesFailToast = "存档失败 进度无法保存";
+constexpr const char* kSavesWorkToast = "存档已恢复正常";
 }  // namespace
 
 void MainController::Awake() { Instance = this; }
 
-void MainController::Update() { RunPotionTimers(engine::Time::deltaTime); }
+void MainController::Update() {
+  RunPotionTimers(engine::Time::deltaTime);
+  TellSaveHealth();
+}
+
+void MainController::TellSaveHealth() {
+  bool failing = JsonFileSystem::SavesFailing();
+  if (failing == savesFailingTold_) return;
+  savesFailingTold_ = failing;
+  TipMessage::Show(failing ? kSavesFailToast : kSavesWorkToast);
+}
 
 void MainController::OnDestroy() {
   if (Instance == this) Instance = nullptr;

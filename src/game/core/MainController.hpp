@@ -116,6 +116,8 @@ class MainController : public engine::Component {
   void OpenFirstScreens();
   void NewGame();
   void RunDailyReset();
+  // Tells the player once when saves start failing and once when they work again.
+  void TellSaveHealth();
 
   void LevelUp();
   void OpenRatingPrompt();
@@ -143,6 +145,7 @@ class MainController : public engine::Component {
   std::unique_ptr<std::vector<engine::Ref<engine::GameObject>>> shoMapList;
   std::shared_ptr<engine::HttpRequest> clockRequest_;  // the reading in flight, if any
   bool clockUnreachable_ = false;                      // the last reading failed and was told
+  bool savesFailingTold_ = false;                      // the player was told that saves fail
   std::shared_ptr<engine::HttpRequest> giftRequest_;   // the gift code being checked, if any
 };
 

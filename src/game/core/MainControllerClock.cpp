@@ -77,8 +77,9 @@ engine::Routine MainController::GetWebTime() {
     co_return;
   }
   engine::DateTime localBefore = engine::Clock::LocalNow();
-  std::shared_ptr<engine::HttpRequest> request = engine::Http::Get(engine::Settings::String("clockUrl"),
-                                                                   kClockTimeoutSeconds);
+  // Only the headers are read: a page of any length gives its Date as soon as they are in.
+  std::shared_ptr<engine::HttpRequest> request = engine::Http::GetHeaders(engine::Settings::String("clockUrl"),
+                                                                          kClockTimeoutSeconds);
   request->quiet = true;
   clockRequest_ = request;
   co_await *request;
@@ -119,7 +120,7 @@ std::optional<engine::DateTime> MainController::FormattingGMT(const std::string&
     utc = ParseWithOffset(Trim(text));
   }
   if (!utc) {
-    engine::Log::Error("时间转换错误...not a date: \"{}\"", text);
+    engine::Log::Error("时间转换错误...not a date: \"{}\"", engine::Log::Excerpt(text));
     return std::nullopt;
   }
   return engine::Clock::ToLocal(*utc);

@@ -37,11 +37,13 @@ void SetBtnPanel::Init() {
   DialogNoBtn->onClick.AddListener([this] { Dialog->SetActive(false); });
   Language->onClick.AddListener([this] { RestartFloor(); });
   ChatGroup->onClick.AddListener([] { engine::Browser::Open(engine::Settings::String("chatGroupUrl")); });
+  rows_ = ButtonColumn({Music, Voice, Energy, CDKey, Language, ChatGroup});
 }
 
 void SetBtnPanel::Open() {
   CDKey->gameObject().SetActive(Record().showKey);
   ChatGroup->gameObject().SetActive(Record().showKey);
+  rows_.CloseUp();
 }
 
 void SetBtnPanel::ShowMarks() {
@@ -78,10 +80,11 @@ void SetBtnPanel::RestartFloor() {
   if (PlayerGenerator::Instance) PlayerGenerator::Instance->StopUpdate();
   if (MonsterGenerator::Instance) MonsterGenerator::Instance->StopUpdate();
   Player* hero = PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
-  // The hero stays on the floor it left: a run end still to come must not move it on.
-  if (hero) hero->CancelRunEnd();
+  // A run end still to come is dropped, but a main floor whose boss fell stays won: the restart
+  // then starts the next floor.
+  const int won = hero ? hero->CancelRunEnd() : 0;
   MainController& controller = *MainController::Instance;
-  if (controller.mainPanel) controller.mainPanel->GameLevelAdd(0, 0);
+  if (controller.mainPanel) controller.mainPanel->GameLevelAdd(won, 0);
   controller.mainData->hp = controller.hp;
   if (hero) hero->UpdateBar();
 }

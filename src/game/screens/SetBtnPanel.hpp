@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/ui/PanelData.hpp"
+#include "game/ui/ButtonColumn.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace engine {
@@ -46,6 +47,8 @@ class SetBtnPanel : public DialogScreen<SetBtnPanel, SetBtnPanelData> {
   void SwitchVoice();
   void SwitchEnergy();
   void RestartFloor();
+
+  ButtonColumn rows_;  // the screen's rows, which close up over the hidden gift-code and chat-group rows
 };
 
 }  // namespace game

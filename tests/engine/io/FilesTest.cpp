@@ -112,12 +112,17 @@ TEST_F(FilesTest, OnlyPlainNamesInsideTheDataFolder) {
   EXPECT_FALSE(fs::exists(dir.parent_path() / "escape"));
 }
 
-TEST_F(FilesTest, MissingFileReadsAsNothingAndDeleteCopyRenameWork) {
+TEST_F(FilesTest, MissingFileReadsAsNothingAndDeleteKeepRenameWork) {
   EXPECT_FALSE(Files::Exists("mainData"));
   EXPECT_EQ(Files::ReadAllText("mainData"), std::nullopt);
   EXPECT_TRUE(Log::Contains("cannot read"));
+  EXPECT_TRUE(Log::Contains("No such file or directory")) << "the system's reason is logged";
   ASSERT_TRUE(Files::WriteAllText("a", "text"));
-  EXPECT_TRUE(Files::Copy("a", "b"));
+  EXPECT_TRUE(Files::KeepAs("a", "b"));
+  EXPECT_EQ(Files::ReadAllText("a"), "text") << "keeping a file under a second name leaves the first";
+  ASSERT_TRUE(Files::WriteAllText("d", "other"));
+  EXPECT_FALSE(Files::KeepAs("a", "d")) << "an existing name is never replaced";
+  EXPECT_EQ(Files::ReadAllText("d"), "other");
   EXPECT_TRUE(Files::Rename("b", "c"));
   EXPECT_EQ(Files::ReadAllText("c"), "text");
   EXPECT_FALSE(Files::Exists("b"));

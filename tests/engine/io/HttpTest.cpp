@@ -21,6 +21,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr const char* kDate = "Sat, 26 Dec 2026 02:00:00 GMT";
+
 struct Fetcher : Component {
   bool resumed = false;
   long status = 0;
@@ -58,17 +60,20 @@ class HttpTest : public ::testing::Test {
   }
 
   test::LoopbackServer::Reply Answer(const test::LoopbackServer::Request& req) {
-    if (req.path == "/clock") return {200, {{"Date", "Sat, 26 Dec 2026 02:00:00 GMT"}, {"Content-Type", "text/plain"}}, "tick"};
+    if (req.path == "/clock") return {200, {{"Date", kDate}, {"Content-Type", "text/plain"}}, "tick"};
     if (req.path == "/echo") {
       std::lock_guard lock(mutex);
       received = req.method + "|" + req.headers.at("content-type") + "|" + req.body;
       return {200, {}, received};
     }
+    if (req.path == "/say") return {200, {}, req.body};
     if (req.path.starts_with("/status/")) return {std::stoi(req.path.substr(8)), {}, "{\"error\":\"no\"}"};
     if (req.path == "/redirect") return {302, {{"Location", "/echo"}}, "{\"success\":true}"};
     if (req.path == "/bound") return {200, {}, std::string(HttpRequest::kMaxBody, 'b')};
-    if (req.path == "/huge") return {200, {}, "", std::string(64 * 1024, 'h'), 300u << 20};
-    if (req.path == "/endless") return {200, {}, "{\"success\":true,", std::string(4096, ' ')};
+    if (req.path == "/huge") return {200, {{"Date", kDate}}, "", std::string(64 * 1024, 'h'), 300u << 20};
+    if (req.path == "/endless") return {200, {{"Date", kDate}}, "{\"success\":true,", std::string(4096, ' ')};
+    if (req.path == "/interim") return {200, {{"Date", kDate}}, "tick", "", 0, "HTTP/1.1 100 Continue\r\n\r\n"};
+    if (req.path == "/moved") return {301, {{"Date", kDate}, {"Location", "/clock"}}, "", std::string(4096, 'm')};
     std::unique_lock lock(mutex);
     release.wait_for(lock, 5s, [this] { return released; });
     return {200, {}, "late"};
@@ -113,7 +118,7 @@ TEST_F(HttpTest, GetReadsBodyAndHeadersWhateverTheirCase) {
   EXPECT_EQ(request->status(), 200);
   EXPECT_EQ(request->error(), "");
   EXPECT_EQ(request->body(), "tick");
-  EXPECT_EQ(request->GetResponseHeader("DATE"), "Sat, 26 Dec 2026 02:00:00 GMT");
+  EXPECT_EQ(request->GetResponseHeader("DATE"), kDate);
   EXPECT_EQ(request->GetResponseHeader("content-TYPE"), "text/plain");
   EXPECT_EQ(request->GetResponseHeader("X-Missing"), std::nullopt);
 }
@@ -170,12 +175,36 @@ TEST_F(HttpTest, BodyLongerThanTheBoundFailsWithoutBeingRead) {
   EXPECT_EQ(http.pendingCount(), 0u);
 }
 
+// A headers-only request ends with the final header block, whatever follows it: a body far past the
+// bound, one that never ends, or an interim 1xx block before the real answer. The status rule holds.
+TEST_F(HttpTest, HeadersOnlyRequestEndsWithTheHeadersWhateverTheBody) {
+  const struct {
+    const char* path;
+    HttpResult result;
+    long status;
+  } cases[] = {
+      {"/clock", HttpResult::Success, 200},         {"/huge", HttpResult::Success, 200},
+      {"/endless", HttpResult::Success, 200},       {"/interim", HttpResult::Success, 200},
+      {"/moved", HttpResult::ProtocolError, 301},
+  };
+  for (const auto& c : cases) {
+    auto request = Http::GetHeaders(Url(c.path), 60);
+    Finish(request);
+    EXPECT_EQ(request->result(), c.result) << c.path << ": " << request->error();
+    EXPECT_EQ(request->status(), c.status) << c.path;
+    EXPECT_EQ(request->GetResponseHeader("Date"), kDate) << c.path;
+    EXPECT_EQ(request->body(), "") << c.path;
+  }
+  EXPECT_EQ(Received(), "") << "the redirect's target was asked";
+  EXPECT_EQ(http.pendingCount(), 0u);
+}
+
 TEST_F(HttpTest, LogShowsOnlyTheStartOfALongBody) {
   std::string chinese;
   for (int i = 0; i < 400; ++i) chinese += "\xE5\x85\x91";
   auto request = Http::Post(Url("/echo"), chinese, "text/plain");
   Finish(request);
-  std::string_view shown = request->BodyForLog();
+  std::string shown = request->BodyForLog();
   EXPECT_LE(shown.size(), HttpRequest::kLogPrefix);
   EXPECT_GT(shown.size(), HttpRequest::kLogPrefix - 3);
   EXPECT_TRUE(request->body().starts_with(shown));
@@ -184,6 +213,29 @@ TEST_F(HttpTest, LogShowsOnlyTheStartOfALongBody) {
   auto small = Http::Get(Url("/clock"));
   Finish(small);
   EXPECT_EQ(small->BodyForLog(), "tick");
+}
+
+// Nothing a peer sends reaches the console raw: control characters (C1 included) and stray bytes
+// are written out, printable text and whole UTF-8 characters stay.
+TEST_F(HttpTest, LogEscapesWhatCouldSteerTheConsole) {
+  const struct {
+    std::string body, shown;
+  } cases[] = {
+      {"\x1b]0;title\x07\x1b[2Jok\r\n", "\\x1B]0;title\\x07\\x1B[2Jok\\x0D\\x0A"},
+      {"tab\there\x7f", "tab\\x09here\\x7F"},
+      {"\xC2\x9B" "31m \xE5\x85\x91 \xFF\xE5\x85", "\\xC2\\x9B" "31m \xE5\x85\x91 \\xFF\\xE5\\x85"},
+      {std::string(1000, '\x1b'), [] {
+         std::string all;
+         for (size_t i = 0; i < HttpRequest::kLogPrefix; ++i) all += "\\x1B";
+         return all;
+       }()},
+  };
+  for (const auto& c : cases) {
+    auto request = Http::Post(Url("/say"), c.body, "text/plain");
+    Finish(request);
+    ASSERT_EQ(request->body(), c.body);
+    EXPECT_EQ(request->BodyForLog(), c.shown);
+  }
 }
 
 TEST_F(HttpTest, RefusedConnectionIsConnectionError) {

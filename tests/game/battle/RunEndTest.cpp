@@ -1,5 +1,5 @@
 // How runs end: a run's monsters and bosses go with it, and the stuck-floor restart drops an end
-// of run still to come, so it never moves the main floor on.
+// of run still to come, so it never moves the main floor on, while a main floor already won stays won.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +7,7 @@
 
 #include "engine/ui/PanelManager.hpp"
 #include "game/battle/LevelEnd.hpp"
+#include "game/battle/Monster.hpp"
 #include "game/battle/MonsterGenerator.hpp"
 #include "game/battle/ObjectPool.hpp"
 #include "support/HubFixture.hpp"
@@ -39,8 +40,19 @@ class RunEndTest : public HubFixture {
     // The first tick comes after an interval of the main floor's range, up to 1 s.
     StepUntil([] { return ActiveMonsters(true) >= 2; });
   }
-  void StepUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 120 && !done(); ++frame) game->Step(1.0 / 60);
+  void StepUntil(const std::function<bool()>& done, int frames = 120) {
+    for (int frame = 0; frame < frames && !done(); ++frame) game->Step(1.0 / 60);
+  }
+  // Brings the main floor's boss out on the next tick and lets the hero beat it.
+  void BeatTheFloorsBoss() {
+    Sturdy();
+    EndsOnNextTick(200);
+    StepUntil([] { return ActiveMonsters(true) == 1; });
+    ASSERT_EQ(ActiveMonsters(true), 1) << "the floor's boss is out";
+    for (auto& m : game::ObjectPool::Instance->monsterPools)
+      if (m && m->activeSelf() && m->name.ends_with("_Boss")) m->GetComponent<game::Monster>()->Hp = 1;
+    StepUntil([] { return ActiveMonsters(true) == 0; }, 60 * 30);
+    ASSERT_EQ(ActiveMonsters(true), 0) << "the hero beat the boss";
   }
   // Keeps the hero alive through the bosses' blows while the test looks on.
   static void Sturdy() {
@@ -107,6 +119,24 @@ TEST_F(RunEndTest, TheStuckRestartCancelsARunEndStillToCome) {
     EXPECT_EQ(Record().gameLevel, kFloor) << "the restart pays no floor";
     EXPECT_EQ(engine::PanelManager::Get<game::LevelEnd>(), nullptr);
     EXPECT_TRUE(spawner.start) << "the floor runs again";
+  }
+}
+
+TEST_F(RunEndTest, TheStuckRestartKeepsAMainFloorWhoseBossFell) {
+  // Pressed during the loot collection, just before the notice opens, and while it counts.
+  for (float after : {0.5f, 2.8f, 4.5f}) {
+    SCOPED_TRACE(after);
+    const int floor = Record().gameLevel;
+    const int64_t passed = Record().taskNumber[11];
+    BeatTheFloorsBoss();
+    game->Step(after);
+    PressRestart();
+    EXPECT_EQ(Record().gameLevel, floor + 1) << "the won floor is moved at once";
+    EXPECT_EQ(engine::PanelManager::Get<game::LevelEnd>(), nullptr);
+    game->Step(8);
+    EXPECT_EQ(Record().gameLevel, floor + 1) << "and only once";
+    EXPECT_EQ(Record().taskNumber[11], passed + 1) << "the floor counts as passed once";
+    EXPECT_TRUE(MonsterGenerator::Instance->start) << "the next floor runs";
   }
 }
 

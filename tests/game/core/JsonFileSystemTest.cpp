@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <cstdlib>
 #include <sstream>
 
@@ -19,6 +20,7 @@
 #include "engine/io/Settings.hpp"
 #include "game/core/EncryptionSystem.hpp"
 #include "game/core/JsonFileSystem.hpp"
+#include "support/DiskShim.hpp"
 #include "support/TestFiles.hpp"
 
 namespace game {
@@ -186,7 +188,7 @@ TEST_F(JsonFileSystemTest, EachSaveKeepsThePreviousGoodFileAsBackup) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"mainData", "mainData.bak"}));
 }
 
-TEST_F(JsonFileSystemTest, DamagedFileIsMovedAsideByteForByteAndTheBackupUsed) {
+TEST_F(JsonFileSystemTest, DamagedFileIsKeptAsideByteForByteAndTheBackupRestoredInItsPlace) {
   const std::pair<const char*, std::string> damages[] = {
       {"not UTF-8", std::string("\xFF\xFE\x00garbage", 10)},
       {"not JSON", Scrambled("{\"coin\":5")},
@@ -209,9 +211,9 @@ TEST_F(JsonFileSystemTest, DamagedFileIsMovedAsideByteForByteAndTheBackupUsed) {
     auto moved = DamagedCopies("mainData");
     ASSERT_EQ(moved.size(), 1u) << what;
     EXPECT_EQ(Raw(moved[0]), bytes) << what;
-    EXPECT_FALSE(JsonFileSystem::ExistsJson("mainData")) << what;
+    EXPECT_EQ(Raw("mainData"), backup) << what << ": the backup is back under the file's name before play";
     EXPECT_EQ(Raw("mainData.bak"), backup) << what;
-    EXPECT_TRUE(engine::Log::Contains("save file " + (dir_ / "mainData").string() + " damaged, moved to " +
+    EXPECT_TRUE(engine::Log::Contains("save file " + (dir_ / "mainData").string() + " damaged, kept as " +
                                       (dir_ / moved[0]).string()))
         << what;
 
@@ -344,6 +346,104 @@ TEST_F(JsonFileSystemTest, KilledWhileTheWriterIsMidWriteLeavesWholeRecords) {
     EXPECT_TRUE(JsonFileSystem::LoadFromJson("mainData.bak").has_value());
     EXPECT_TRUE(DamagedCopies("mainData").empty());
   }
+}
+
+TEST_F(JsonFileSystemTest, MissingFileBesideAWholeBackupIsRestoredBeforePlay) {
+  MainData record;
+  record.level = 30;
+  JsonFileSystem::SaveByJson(record, "mainData");
+  fs::rename(dir_ / "mainData", dir_ / "mainData.bak");
+
+  auto loaded = JsonFileSystem::LoadOrRecover("mainData");
+  ASSERT_TRUE(loaded.has_value()) << "a crash of an earlier recovery left only the backup";
+  EXPECT_EQ(loaded->level, 30);
+  EXPECT_EQ(JsonFileSystem::LoadFromJson("mainData")->level, 30);
+  EXPECT_EQ(JsonFileSystem::LoadFromJson("mainData.bak")->level, 30);
+  EXPECT_FALSE(JsonFileSystem::SavesFailing());
+}
+
+// The folder as a power loss would leave it after the first `count` journaled operations reached
+// the disk: names change in order, and a file keeps only the data it last flushed.
+std::map<std::string, std::string> CrashState(const std::map<std::string, std::string>& before,
+                                              const std::vector<std::string>& journal, std::size_t count) {
+  struct File { std::string data, flushed; };
+  std::vector<File> files;
+  std::map<std::string, std::size_t> names;
+  for (const auto& [name, bytes] : before) {
+    names[name] = files.size();
+    files.push_back({bytes, bytes});
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    std::istringstream op(journal[i]);
+    std::string kind, a, b;
+    op >> kind >> a >> b;
+    if (kind == "open") {  // "open trunc|keep NAME"
+      if (!names.count(b)) names[b] = files.size(), files.push_back({});
+      if (a == "trunc") files[names[b]].data.clear();
+    } else if (kind == "write") {
+      for (std::size_t h = 0; h + 1 < b.size(); h += 2) files[names.at(a)].data += static_cast<char>(std::stoi(b.substr(h, 2), nullptr, 16));
+    } else if (kind == "fsync" && a != ".") {
+      files[names.at(a)].flushed = files[names.at(a)].data;
+    } else if (kind == "rename") {
+      names[b] = names.at(a), names.erase(a);
+    } else if (kind == "link") {
+      names[b] = names.at(a);
+    } else if (kind == "unlink") {
+      names.erase(a);
+    }
+  }
+  std::map<std::string, std::string> after;
+  for (const auto& [name, file] : names) after[name] = files[file].flushed;
+  return after;
+}
+
+// A recovery from the backup and the first save after it, journaled by the disk shim in a copy of
+// this binary; then every prefix of its operations is laid out as a crash would leave it and started
+// from again: each must give back the level-30 record.
+TEST_F(JsonFileSystemTest, PowerLossAtAnyStepOfARecoveryKeepsTheRecord) {
+  if (test::disk::InShimmedCopy()) {
+    fs::path dir = std::getenv("IDLE_RECOVERY_DIR");
+    engine::Files::SetDataDir(dir);
+    test::disk::Watch(dir, std::getenv("IDLE_RECOVERY_JOURNAL"));
+    auto loaded = JsonFileSystem::LoadOrRecover("mainData");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_TRUE(JsonFileSystem::SaveByJson(*loaded, "mainData"));  // the hub's first save
+    return;
+  }
+  MainData record;
+  record.level = 30;
+  JsonFileSystem::SaveByJson(record, "mainData");
+  fs::rename(dir_ / "mainData", dir_ / "mainData.bak");
+  WriteRaw("mainData", "torn");
+  std::map<std::string, std::string> before;
+  for (const auto& name : Names()) before[name] = Raw(name);
+  const fs::path journalFile = dir_.string() + ".journal";
+
+  std::string output;
+  ASSERT_EQ(test::disk::RunCurrentTestWithShim({"IDLE_RECOVERY_DIR=" + dir_.string(),
+                                                "IDLE_RECOVERY_JOURNAL=" + journalFile.string()},
+                                               output),
+            0)
+      << output;
+  std::vector<std::string> journal;
+  std::istringstream lines(test::ReadFile(journalFile));
+  for (std::string line; std::getline(lines, line);) journal.push_back(line);
+  fs::remove(journalFile);
+  ASSERT_GE(journal.size(), 4u);
+
+  const fs::path crashed = test::MakeTempFolder("coredata-crash");
+  for (std::size_t count = 0; count <= journal.size(); ++count) {
+    SCOPED_TRACE("crash after " + std::to_string(count) + " operations" +
+                 (count ? ", the last: " + journal[count - 1].substr(0, 40) : std::string()));
+    fs::remove_all(crashed);
+    fs::create_directories(crashed);
+    for (const auto& [name, bytes] : CrashState(before, journal, count)) std::ofstream(crashed / name, std::ios::binary) << bytes;
+    engine::Files::SetDataDir(crashed);
+    auto restarted = JsonFileSystem::LoadOrRecover("mainData");
+    ASSERT_TRUE(restarted.has_value());
+    EXPECT_EQ(restarted->level, 30);
+  }
+  fs::remove_all(crashed);
 }
 
 }  // namespace

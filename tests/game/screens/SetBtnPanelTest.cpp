@@ -2,12 +2,16 @@
 // restart and the chat group.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/Audio.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/Settings.hpp"
 #include "game/battle/LevelEnd.hpp"
 #include "game/screens/SetBtnPanel.hpp"
+#include "support/CanvasBox.hpp"
 #include "support/HubFixture.hpp"
 
 namespace {
@@ -94,6 +98,25 @@ TEST_F(SetBtnPanelTest, GiftCodeAndChatGroupShowOnlyAboveLevel24) {
     EXPECT_TRUE(Shown("Language"));
     EXPECT_EQ(game->Text("SetBtnPanel/LanguageText"), "卡死");
   }
+}
+
+// Below level 25 the rows under the hidden gift-code row move up onto the rows above, as a full
+// screen has them, so no empty row is left.
+TEST_F(SetBtnPanelTest, TheShownRowsCloseUpOverTheHiddenOnes) {
+  const std::vector<std::string> rows = {"Music", "Voice", "Energy", "CDKey", "Language", "ChatGroup"};
+  auto shownTops = [&] {
+    std::vector<float> tops;
+    for (const std::string& row : rows)
+      if (Shown(row.c_str())) tops.push_back(BoxOf(*game->Find("SetBtnPanel/" + row)).top);
+    return tops;
+  };
+  Open([](game::MainData& d) { d.level = 30; });
+  const std::vector<float> full = shownTops();
+  ASSERT_EQ(full.size(), rows.size());
+  Open([](game::MainData& d) { d.level = 24; });
+  const std::vector<float> closedUp = shownTops();
+  ASSERT_EQ(closedUp.size(), 4u);
+  EXPECT_EQ(closedUp, std::vector<float>(full.begin(), full.begin() + 4));
 }
 
 TEST_F(SetBtnPanelTest, GiftCodeDialogStaysOpenAfterYesAndClosesOnNo) {

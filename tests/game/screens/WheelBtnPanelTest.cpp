@@ -1,15 +1,21 @@
 // The lucky wheel: every slot's stop angle and prize, the day's prices, the hub keeping the prize
-// hidden until the wheel stops, and a wheel closed or a game ended during the turn.
+// hidden until the wheel stops, a wheel closed or a game ended during the turn, and the frame round
+// the won sector leaving its label whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
+#include <vector>
 
+#include "engine/sdl/Screenshot.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
+#include "support/CanvasBox.hpp"
 #include "support/HubFixture.hpp"
+#include "support/ShotPixel.hpp"
 #include "game/screens/WheelBtnPanel.hpp"
 
 namespace {
@@ -62,6 +68,59 @@ class WheelBtnPanelTest : public HubFixture {
     return engine::PanelManager::Get<WheelBtnPanel>();
   }
   std::string Toast() const { return game->Text("TipMessage/TipText"); }
+};
+
+// A label's pixels on a 1:1 shot of the canvas: where its text is drawn, found by drawing the
+// frame with and without the text, and the shot with the text, to compare another one against.
+class LabelPixels {
+ public:
+  LabelPixels(engine::Screenshot& shot, engine::Text& label) : shot_(shot) {
+    const Box box = BoxOf(label.gameObject());
+    left_ = static_cast<int>(box.left) + kHalfWidth;
+    top_ = kHalfHeight - static_cast<int>(box.top);
+    width_ = static_cast<int>(box.right - box.left);
+    height_ = static_cast<int>(box.top - box.bottom);
+    const std::string text = label.text;
+    label.text.clear();
+    const std::vector<engine::Rgb> bare = Read();
+    label.text = text;
+    drawn_ = Read();
+    for (size_t i = 0; i < drawn_.size(); ++i) glyph_.push_back(drawn_[i] != bare[i]);
+  }
+  bool HasText() const { return std::count(glyph_.begin(), glyph_.end(), true) > 0; }
+  // The pixels that differ from the first shot within kReach of the text: what would run into it.
+  int ChangedNearText() {
+    const std::vector<engine::Rgb> now = Read();
+    int changed = 0;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        if (now[Index(x, y)] != drawn_[Index(x, y)] && NearText(x, y)) ++changed;
+    return changed;
+  }
+
+ private:
+  static constexpr int kHalfWidth = 540, kHalfHeight = 960, kReach = 3;
+  size_t Index(int x, int y) const { return static_cast<size_t>(y * width_ + x); }
+  bool NearText(int x, int y) const {
+    for (int dy = -kReach; dy <= kReach; ++dy)
+      for (int dx = -kReach; dx <= kReach; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < width_ && ny < height_ && glyph_[Index(nx, ny)]) return true;
+      }
+    return false;
+  }
+  std::vector<engine::Rgb> Read() {
+    shot_.Draw();
+    std::vector<engine::Rgb> pixels;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) pixels.push_back(engine::PixelOf(shot_.surface(), left_ + x, top_ + y));
+    return pixels;
+  }
+
+  engine::Screenshot& shot_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  std::vector<engine::Rgb> drawn_;
+  std::vector<bool> glyph_;
 };
 
 TEST(WheelSlots, EverySlotStopsOnItsSector) {
@@ -207,6 +266,27 @@ TEST_F(WheelBtnPanelTest, AGameEndedDuringTheTurnKeepsTheSpinAndItsPrize) {
   game->Step(0.1);
   EXPECT_EQ(Holdings::Of(Record()), afterSpin);
   EXPECT_EQ(Record().prize, 15);
+}
+
+// The pointer and the frame round the sector under it sit clear of that sector's label: none of
+// their lines runs into the text, whatever sector the wheel stops on.
+TEST_F(WheelBtnPanelTest, ThePointerAndItsFrameLeaveTheWonLabelWhole) {
+  WheelBtnPanel* wheel = Open();
+  ASSERT_NE(wheel, nullptr);
+  engine::Screenshot shot;
+  for (int sector = 0; sector < WheelBtnPanel::kSectors; ++sector) {
+    SCOPED_TRACE(sector);
+    auto* label = game->Find("WheelBtnPanel/Prize" + std::to_string(sector) + "/Name")->GetComponent<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    for (engine::GameObject* marker : {wheel->Middle, wheel->MiddleKuang}) marker->SetActive(false);
+    LabelPixels pixels(shot, *label);
+    ASSERT_TRUE(pixels.HasText());
+    for (engine::GameObject* marker : {wheel->Middle, wheel->MiddleKuang}) {
+      marker->SetActive(true);
+      marker->transform().SetEulerZ(static_cast<float>(sector) * 45.0f);  // where a stop on it leaves them
+    }
+    EXPECT_EQ(pixels.ChangedNearText(), 0) << label->text;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.hpp"
 #include "engine/ui/Panel.hpp"
 #include "engine/ui/PanelData.hpp"
+#include "game/ui/ButtonColumn.hpp"
 
 namespace engine {
 class Button;
@@ -233,12 +234,7 @@ class MainPanel : public engine::Panel {
   void SetPowerText();
   void OnPowerReached();
 
-  // A side column of feature buttons, top to bottom, and the places the layout gives its rows.
-  struct Column {
-    std::vector<engine::Button*> buttons;
-    std::vector<engine::Vector2> rows;
-  };
-  std::array<Column, 2> columns_;
+  std::array<ButtonColumn, 2> columns_;  // the side columns of feature buttons
 
   int powerTarget_ = 0;        // the combat power the running animation counts to
   std::string powerColour_;    // colour tag and change of the badge being shown

@@ -4,7 +4,6 @@
 
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/GameConstants.hpp"
@@ -94,20 +93,10 @@ void MainPanel::ApplyFeatureGates() {
 
 // The shown buttons of each side column take the layout's top rows, so a hidden one leaves no gap.
 void MainPanel::CloseUpColumns() {
-  auto rect = [](engine::Button* button) -> engine::RectTransform& {
-    return static_cast<engine::RectTransform&>(button->transform());
-  };
-  if (columns_[0].buttons.empty()) {
-    columns_ = {Column{{DailyBtn, giftBtn, timeBtn, zhufuBtn, ChengjiuBtn, TaskBtn, yishouBtn}, {}},
-                Column{{PetsBtn, OffLineBtn, MapBtn, wheelBtn, autoBtn, huoBtn, mijingBtn}, {}}};
-    for (Column& column : columns_)
-      for (engine::Button* button : column.buttons) column.rows.push_back(rect(button).anchoredPosition());
-  }
-  for (Column& column : columns_) {
-    size_t row = 0;
-    for (engine::Button* button : column.buttons)
-      if (button->gameObject().activeSelf()) rect(button).SetAnchoredPosition(column.rows[row++]);
-  }
+  if (columns_[0].empty())
+    columns_ = {ButtonColumn({DailyBtn, giftBtn, timeBtn, zhufuBtn, ChengjiuBtn, TaskBtn, yishouBtn}),
+                ButtonColumn({PetsBtn, OffLineBtn, MapBtn, wheelBtn, autoBtn, huoBtn, mijingBtn})};
+  for (ButtonColumn& column : columns_) column.CloseUp();
 }
 
 // A refresh while the animation already counts to the same power leaves it running, so that

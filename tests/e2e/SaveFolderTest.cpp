@@ -1,0 +1,183 @@
+// What happens to the save folder outside the game's control: a kill during a recovery, a second
+// game on the same folder, a full disk and a read-only folder.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "engine/core/Log.hpp"
+#include "engine/io/Files.hpp"
+#include "engine/ui/PanelManager.hpp"
+#include "game/core/JsonFileSystem.hpp"
+#include "game/screens/TipMessage.hpp"
+#include "support/DiskShim.hpp"
+#include "support/HubFixture.hpp"
+#include "support/RunExecutable.hpp"
+#include "support/SavedGameRun.hpp"
+#include "support/TestFiles.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::JsonFileSystem;
+using game::TipMessage;
+
+constexpr double kDeadlineSeconds = 60;
+constexpr const char* kFailToast = "存档失败 进度无法保存";
+constexpr const char* kWorksToast = "存档已恢复正常";
+// A game that shows its title, says so and then plays on until it is stopped.
+constexpr const char* kTitleThenPlay = "print StartPanel/StartBtn/Text\nwait 100000\n";
+
+game::MainData LevelThirty() {
+  game::MainData record;
+  record.level = 30;
+  record.coin = 123456;
+  return record;
+}
+
+std::map<std::string, std::string> Folder(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir)) files[entry.path().filename().string()] = test::ReadFile(entry.path());
+  return files;
+}
+
+// Waits until the started game has printed a line (it stands on its title); false at the deadline.
+bool WaitForALine(const fs::path& out) {
+  auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(kDeadlineSeconds);
+  while (test::ReadFile(out).find('\n') == std::string::npos) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// A level-30 save whose file was torn and whose backup is whole.
+void PlaceTornSave(test::SavedGameRun& run) {
+  ASSERT_TRUE(run.Place(LevelThirty()));
+  fs::path data = run.dir() / "data";
+  fs::rename(data / "mainData", data / "mainData.bak");
+  std::ofstream(data / "mainData", std::ios::binary) << "torn by a crash";
+}
+
+TEST(SaveFolderTest, ARecoveryKilledOnTheTitleKeepsTheRecordUnderBothNames) {
+  test::SavedGameRun run("save-recovery-kill");
+  ASSERT_TRUE(run.ok());
+  PlaceTornSave(run);
+  int game = run.Start(kTitleThenPlay, 3, "first");
+  ASSERT_TRUE(WaitForALine(run.dir() / "first.out")) << test::ReadFile(run.dir() / "first.err");
+  ::kill(game, SIGKILL);
+  test::WaitExecutable(game);
+
+  engine::Files::SetDataDir(run.dir() / "data");
+  for (const char* name : {"mainData", "mainData.bak"}) {
+    auto kept = JsonFileSystem::LoadFromJson(name);
+    ASSERT_TRUE(kept.has_value()) << name;
+    EXPECT_EQ(kept->level, 30) << name;
+  }
+  run.Play("quit\n", 3);
+  EXPECT_EQ(run.Saved().level, 30) << "the next start plays on the level-30 record";
+}
+
+TEST(SaveFolderTest, ASecondGameOnAFolderInUseIsRefusedAndWritesNothing) {
+  test::SavedGameRun run("save-lock");
+  ASSERT_TRUE(run.ok());
+  ASSERT_TRUE(run.Place(LevelThirty()));
+  int first = run.Start(kTitleThenPlay, 3, "first");
+  ASSERT_TRUE(WaitForALine(run.dir() / "first.out")) << test::ReadFile(run.dir() / "first.err");
+  ::kill(first, SIGSTOP);  // held still, so that any write by the second game shows
+  auto before = Folder(run.dir() / "data");
+
+  int second = run.Start(kTitleThenPlay, 4, "second");
+  EXPECT_EQ(test::WaitExecutableFor(second, kDeadlineSeconds), 1);
+  EXPECT_NE(test::ReadFile(run.dir() / "second.err").find("another game is already running on the save folder"),
+            std::string::npos);
+  EXPECT_EQ(test::ReadFile(run.dir() / "second.out"), "");
+  EXPECT_EQ(Folder(run.dir() / "data"), before);
+
+  ::kill(first, SIGCONT);
+  ::kill(first, SIGTERM);
+  EXPECT_EQ(test::WaitExecutableFor(first, kDeadlineSeconds), 0) << "the first game plays on and quits cleanly";
+  EXPECT_EQ(run.Saved().coin, 123456);
+}
+
+class SaveFailureTest : public HubFixture {
+ protected:
+  std::string Toast() const {
+    return engine::PanelManager::Get<game::TipMessage>() ? game->Text("TipMessage/TipText") : std::string();
+  }
+  // Lets a loot pass save and the writer finish, in short frames; the toasts shown meanwhile.
+  std::vector<std::string> SaveOnce() {
+    std::vector<std::string> shown;
+    auto look = [&] {
+      std::string toast = Toast();
+      if (!toast.empty() && (shown.empty() || shown.back() != toast)) shown.push_back(toast);
+    };
+    for (int frame = 0; frame < 105; ++frame) game->Step(0.1), look();
+    JsonFileSystem::WaitForSaves();
+    game->Step(0.05);
+    look();
+    return shown;
+  }
+  // Runs the test's body in a copy of the binary with the disk shim; true in that copy.
+  bool InCopyElseRun() {
+    if (test::disk::InShimmedCopy()) return true;
+    std::string output;
+    EXPECT_EQ(test::disk::RunCurrentTestWithShim({}, output), 0) << output;
+    return false;
+  }
+};
+
+TEST_F(SaveFailureTest, AFullDiskKeepsTheOldSaveLogsWhyAndTellsThePlayerOnceEachWay) {
+  if (!InCopyElseRun()) return;
+  Boot(MidGame);
+  StartHub();
+  fs::path data = game->dataDir();
+  test::disk::Watch(data);
+  EXPECT_TRUE(SaveOnce().empty());
+  ASSERT_FALSE(JsonFileSystem::SavesFailing());
+  std::string old = test::ReadFile(data / "mainData");
+  engine::Log::Clear();
+
+  test::disk::Fail(ENOSPC);
+  EXPECT_EQ(SaveOnce(), std::vector<std::string>{kFailToast});
+  EXPECT_TRUE(engine::Log::Contains("No space left on device"));
+  EXPECT_EQ(test::ReadFile(data / "mainData"), old);
+  std::map<std::string, std::string> names;
+  for (const auto& [name, bytes] : Folder(data)) names[name] = "";
+  EXPECT_EQ(names, (std::map<std::string, std::string>{{"mainData", ""}, {"mainData.bak", ""}})) << "nothing left behind";
+  game->Step(TipMessage::kShowSeconds + 0.1);  // the toast has gone
+  auto again = SaveOnce();
+  EXPECT_TRUE(again.empty()) << "the player is told once, not at every save: " << again.front();
+
+  test::disk::Fail(0);
+  EXPECT_EQ(SaveOnce(), std::vector<std::string>{kWorksToast});
+  EXPECT_EQ(Saved()->level, 30);
+}
+
+TEST_F(SaveFailureTest, AReadOnlyFolderWithATornSavePlaysFromTheBackupAndSaysProgressIsNotKept) {
+  if (!InCopyElseRun()) return;
+  Boot(MidGame);
+  fs::path data = game->dataDir();
+  JsonFileSystem::WaitForSaves();
+  fs::copy_file(data / "mainData", data / "mainData.bak", fs::copy_options::overwrite_existing);
+  std::ofstream(data / "mainData", std::ios::binary) << "torn by a crash";
+  auto before = Folder(data);
+  test::disk::Watch(data);
+  test::disk::Fail(EROFS);
+  game->Restart();
+  game->Step(0.05);
+  EXPECT_EQ(Record().level, 30) << "played from the backup";
+  EXPECT_EQ(Toast(), kFailToast);
+  StartHub();
+  SaveOnce();  // a loot pass tries to save
+  EXPECT_EQ(Folder(data), before) << "nothing in the folder changes";
+  test::disk::Fail(0);
+}
+
+}  // namespace

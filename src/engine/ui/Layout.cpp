@@ -35,6 +35,8 @@ class Builder {
  private:
   [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw LayoutError(where + ": " + what); }
   void CheckKeys(const json& obj, const std::set<std::string>& allowed, const std::string& where);
+  // Paths find the first of a name, so a second sibling of that name could never be reached.
+  void CheckSiblings(const json& children, const std::string& where);
   Vector2 Vec(const json& obj, const char* key, Vector2 fallback, const std::string& where);
   Color Colour(const json& obj, const char* key, Color fallback, const std::string& where);
   template <class T>
@@ -150,13 +152,28 @@ void Builder::AddInput(const json& props, GameObject& go, const std::string& whe
   input->text = Value<std::string>(props, "text", "", where);
 }
 
+// The path of a node: its parent's and its name ("?" while it has none), so a root's errors name it too.
+std::string PathOf(const json& node, const std::string& parent) {
+  auto name = node.is_object() ? node.find("name") : node.end();
+  std::string part = name != node.end() && name->is_string() && !name->get<std::string>().empty() ? name->get<std::string>() : "?";
+  return parent.empty() ? part : parent + "/" + part;
+}
+
+void Builder::CheckSiblings(const json& children, const std::string& where) {
+  std::set<std::string> seen;
+  for (auto& child : children)
+    if (auto name = child.is_object() ? child.find("name") : child.end(); name != child.end() && name->is_string())
+      if (!seen.insert(name->get<std::string>()).second)
+        Fail(where, "two children named \"" + name->get<std::string>() + "\"");
+}
+
 GameObject* Builder::Node(const json& node, Transform* parent, const std::string& where) {
+  std::string here = PathOf(node, where);
   CheckKeys(node,
             {"name", "rect", "scale", "rotation", "active", "image", "text", "button", "slider", "input", "children"},
-            where);
-  auto name = Value<std::string>(node, "name", "", where);
-  if (name.empty()) Fail(where, "a node needs a \"name\"");
-  std::string here = where.empty() ? name : where + "/" + name;
+            here);
+  auto name = Value<std::string>(node, "name", "", here);
+  if (name.empty()) Fail(here, "a node needs a \"name\"");
   GameObject* go = UI::NewObject(name, parent);
   try {
     auto* rt = AddRect(go);
@@ -171,6 +188,7 @@ GameObject* Builder::Node(const json& node, Transform* parent, const std::string
     if (node.contains("input")) AddInput(node["input"], *go, here);
     if (node.contains("children")) {
       if (!node["children"].is_array()) Fail(here, "\"children\" must be a list");
+      CheckSiblings(node["children"], here);
       for (auto& child : node["children"]) Node(child, &go->transform(), here);
     }
     // Widgets that show themselves through children do so once those exist.

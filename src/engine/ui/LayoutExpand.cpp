@@ -50,8 +50,11 @@ class Expander {
 
  private:
   json Skeleton(const json& name, const std::string& where);
-  std::vector<json> Cells(const json& node, const std::string& where);
+  std::vector<json> Cells(const json& node, const std::string& parent);
   static int Count(const json& repeat, const char* key, int fallback, int least, const std::string& where);
+  // Merges over onto base (see LayoutExpand.hpp); what names the base in errors ("skeleton Window").
+  static void Merge(json& base, const json& over, const std::string& where, const std::string& what);
+  static void MergeChildren(json& mine, const json& theirs, const std::string& where, const std::string& what);
 
   // Far more cells than any screen has: a damaged count fails instead of filling memory.
   static constexpr int kMostCells = 10000;
@@ -68,15 +71,17 @@ int Expander::Count(const json& repeat, const char* key, int fallback, int least
   return static_cast<int>(it->get<long long>());
 }
 
-std::vector<json> Expander::Cells(const json& node, const std::string& where) {
+std::vector<json> Expander::Cells(const json& node, const std::string& parent) {
+  const std::string where = Join(parent, node);
   const json& repeat = node["repeat"];
   if (!repeat.is_object()) Fail(where, "\"repeat\" must be an object");
   for (auto& [key, value] : repeat.items())
-    if (key != "count" && key != "columns" && key != "step" && key != "first" && key != "cells")
+    if (key != "count" && key != "columns" && key != "page" && key != "step" && key != "first" && key != "cells")
       Fail(where, "unknown key \"" + key + "\" in \"repeat\"");
   if (!repeat.contains("count")) Fail(where, "\"repeat\" needs a count");
   int count = Count(repeat, "count", 0, 1, where);
-  int columns = Count(repeat, "columns", count, 1, where);
+  int page = Count(repeat, "page", count, 1, where);
+  int columns = Count(repeat, "columns", page, 1, where);
   int first = Count(repeat, "first", 0, 0, where);
   json step = repeat.value("step", json::array({0, 0}));
   if (!step.is_array() || step.size() != 2 || !step[0].is_number() || !step[1].is_number())
@@ -88,6 +93,8 @@ std::vector<json> Expander::Cells(const json& node, const std::string& where) {
 
   json cell = node;
   cell.erase("repeat");
+  // A repeat inside numbers its own cells first, so every "{}" left is this repeat's.
+  cell = Node(cell, parent);
   if (!cell.contains("rect")) cell["rect"] = json::object();
   if (!cell["rect"].is_object()) Fail(where, "\"rect\" must be an object");
   json pos = cell["rect"].value("pos", json::array({0, 0}));
@@ -97,10 +104,13 @@ std::vector<json> Expander::Cells(const json& node, const std::string& where) {
   for (int i = 0; i < count; ++i) {
     json made = cell;
     NumberStrings(made, std::to_string(first + i));
-    made["rect"]["pos"] = {pos[0].get<double>() + (i % columns) * step[0].get<double>(),
-                           pos[1].get<double>() + (i / columns) * step[1].get<double>()};
-    if (auto over = cells.find(made["name"].get<std::string>()); over != cells.end()) {
-      LayoutExpand::Merge(made, *over);
+    const int place = i % page;
+    made["rect"]["pos"] = {pos[0].get<double>() + (place % columns) * step[0].get<double>(),
+                           pos[1].get<double>() + (place / columns) * step[1].get<double>()};
+    if (i >= page) made["active"] = false;  // a paged repeat shows its first page
+    const std::string name = made["name"];
+    if (auto over = cells.find(name); over != cells.end()) {
+      Merge(made, *over, Join(parent, made), "cell " + name);
       cells.erase(over);
     }
     out.push_back(std::move(made));
@@ -134,11 +144,13 @@ json Expander::Node(const json& in, const std::string& parent) {
   if (!in.is_object()) return in;  // the builder says what is wrong with it
   std::string here = Join(parent, in);
   if (in.contains("repeat")) Fail(here, "\"repeat\" belongs on a child, not on the root");
+  if (in.contains("new")) Fail(here, "\"new\" marks a node added to a skeleton or a cell, and there is none here");
   json node = in;
   if (auto extends = node.find("extends"); extends != node.end()) {
     json base = Skeleton(*extends, here);
+    std::string what = "skeleton " + extends->get<std::string>();
     node.erase("extends");
-    LayoutExpand::Merge(base, node);
+    Merge(base, node, here, what);
     node = std::move(base);
   }
   auto children = node.find("children");
@@ -149,36 +161,53 @@ json Expander::Node(const json& in, const std::string& parent) {
       out.push_back(Node(child, here));
       continue;
     }
-    for (auto& cell : Cells(child, Join(here, child))) out.push_back(Node(cell, here));
+    for (auto& cell : Cells(child, here)) out.push_back(Node(cell, here));
   }
   *children = std::move(out);
   return node;
 }
 
-}  // namespace
+void Expander::MergeChildren(json& mine, const json& theirs, const std::string& where, const std::string& what) {
+  for (auto& child : theirs) {
+    json name = child.is_object() ? child.value("name", json()) : json();
+    std::string here = Join(where, child);
+    auto same = std::find_if(mine.begin(), mine.end(), [&](const json& c) {
+      return c.is_object() && c.contains("name") && !name.is_null() && c["name"] == name;
+    });
+    bool added = child.is_object() && child.contains("new");
+    if (added && child["new"] != true) Fail(here, "\"new\" must be true");
+    if (same != mine.end() && added) Fail(here, "marked \"new\", but " + what + " has a node of that name");
+    if (same == mine.end() && !added)
+      Fail(here, "changes no node of " + what + " (a node added here is marked \"new\": true)");
+    if (same != mine.end()) {
+      Merge(*same, child, here, what);
+      continue;
+    }
+    json fresh = child;
+    fresh.erase("new");
+    mine.push_back(std::move(fresh));
+  }
+}
 
-void LayoutExpand::Merge(json& base, const json& over) {
+void Expander::Merge(json& base, const json& over, const std::string& where, const std::string& what) {
   if (!base.is_object() || !over.is_object()) {
     base = over;
     return;
   }
   for (auto& [key, value] : over.items()) {
     auto mine = base.find(key);
-    if (key == "children" && value.is_array() && mine != base.end() && mine->is_array()) {
-      for (auto& child : value) {
-        auto same = std::find_if(mine->begin(), mine->end(), [&](const json& c) {
-          return c.is_object() && child.is_object() && c.contains("name") && c["name"] == child.value("name", json());
-        });
-        if (same != mine->end()) Merge(*same, child);
-        else mine->push_back(child);
-      }
+    if (key == "children" && value.is_array()) {
+      if (mine == base.end() || !mine->is_array()) base[key] = json::array();
+      MergeChildren(base[key], value, where, what);
     } else if (value.is_object() && mine != base.end() && mine->is_object()) {
-      Merge(*mine, value);
+      Merge(*mine, value, where, what);
     } else {
       base[key] = value;
     }
   }
 }
+
+}  // namespace
 
 std::optional<json> LayoutExpand::Expand(const json& node, std::string& error) {
   try {

@@ -7,8 +7,11 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
+#include "game/screens/RewardCell.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/ui/GameRecord.hpp"
@@ -40,6 +43,35 @@ constexpr DayReward kRewards[] = {
     {DayReward::Equipment, 0, "Good_5_8"},  {DayReward::Equipment, 0, "Good_10_4"},
     {DayReward::Potion, 24},           {DayReward::Scrolls, 15},
 };
+
+// How a day's cell shows its reward: the icon and the line under it.
+struct DayLook {
+  std::string icon, label;
+};
+
+DayLook LookOf(const DayReward& r) {
+  switch (r.kind) {
+    case DayReward::Coin:
+      return {"Good_100_1", std::to_string(r.amount)};
+    case DayReward::Gem:
+      return {"Good_100_2", std::to_string(r.amount)};
+    case DayReward::Equipment:
+      return {r.key, RewardCell::EquipmentName(r.key)};
+    case DayReward::Potion:
+      return {"Good_101_" + std::to_string(r.amount + 1), std::string(GameConstants::yaoshuiNames.at(r.amount))};
+    case DayReward::Scrolls:
+      return {"Good_100_3", "残卷x" + std::to_string(r.amount)};
+  }
+  return {};
+}
+
+// Draws the cell of a day the schedule pays; scroll days get the rare frame. Later days keep the
+// layout's sign-in look.
+void DrawDay(engine::GameObject& cell, const DayReward& r) {
+  DayLook look = LookOf(r);
+  RewardCell::Draw(cell, "Icon", "Amount", look.icon, look.label);
+  if (auto* frame = cell.GetComponent<engine::Image>(); frame && r.kind == DayReward::Scrolls) frame->sprite = "ui/slot_q4";
+}
 
 std::optional<int> DayOf(const std::string& name) {
   int day = 0;
@@ -87,6 +119,8 @@ void DailyBtnPanel::Init() {
   engine::Transform& cells = Contents->transform();
   for (int i = 0; i < cells.childCount(); ++i) {
     engine::GameObject& cell = cells.GetChild(i)->gameObject();
+    if (std::optional<int> day = DayOf(cell.name); day && *day >= 1 && *day <= static_cast<int>(std::size(kRewards)))
+      DrawDay(cell, kRewards[*day - 1]);
     if (engine::GameObject* mark = MarkOf(cell)) mark->SetActive(i < claimed);
     if (auto* button = cell.GetComponent<engine::Button>())
       button->onClick.AddListener([this, &cell] { ClickDay(cell); });

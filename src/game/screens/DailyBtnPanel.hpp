@@ -25,7 +25,7 @@ class DailyBtnPanel : public DialogScreen<DailyBtnPanel, DailyBtnPanelData> {
 
   engine::Button* ZCloseBtn = nullptr;
   engine::Button* ZClosePanel = nullptr;
-  engine::GameObject* Contents = nullptr;  // day cells "1" to "31", in day order
+  engine::GameObject* Contents = nullptr;  // day cells "1" to "31", in day order, drawn from the schedule
 
   // Whether sign-in day d can be claimed today.
   static bool Claimable(const MainData& d, int day);

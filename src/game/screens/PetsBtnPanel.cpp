@@ -40,6 +40,10 @@ void PetsBtnPanel::Init() {
   ShowCheck(Record().petType);
   for (int k = 1; k <= kPets; ++k) D[k - 1]->onClick.AddListener([this, k] { ChoosePet(k); });
   UpBtn->onClick.AddListener([this] { Upgrade(); });
+  // Each lock names the level UnlockLevel sets, so the layout does not state it again.
+  for (int k = 2; k <= kPets; ++k)
+    if (engine::Transform* label = CText[k - 1]->transform().Find("LockText"))
+      if (auto* text = label->gameObject().GetComponent<engine::Text>()) text->text = std::to_string(UnlockLevel(k)) + "级解锁";
   UpdateUI();
 }
 

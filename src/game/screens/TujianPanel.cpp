@@ -33,7 +33,10 @@ int64_t TujianPanel::KillTarget(int64_t level) { return std::max<int64_t>(1, lev
 void TujianPanel::Init() {
   PrevBtn->onClick.AddListener([this] { ShowPage(page_ - 1); });
   NextBtn->onClick.AddListener([this] { ShowPage(page_ + 1); });
-  for (engine::Transform* row : Contents->transform().children())
+  const auto& rows = Contents->transform().children();
+  auto shown = std::count_if(rows.begin(), rows.end(), [](engine::Transform* row) { return row->gameObject().activeSelf(); });
+  rowsPerPage_ = std::max(1, static_cast<int>(shown));
+  for (engine::Transform* row : rows)
     if (auto* button = row->gameObject().GetComponent<engine::Button>())
       button->onClick.AddListener([this, row] { SelectRow(row->gameObject()); });
 }
@@ -71,16 +74,16 @@ void TujianPanel::SelectRow(engine::GameObject& row) {
 
 int TujianPanel::Pages() const {
   const int rows = static_cast<int>(Contents->transform().childCount());
-  return std::max(1, (rows + kRowsPerPage - 1) / kRowsPerPage);
+  return std::max(1, (rows + rowsPerPage_ - 1) / rowsPerPage_);
 }
 
 void TujianPanel::ShowPage(int page) {
   page_ = std::clamp(page, 0, Pages() - 1);
   int i = 0;
-  for (engine::Transform* row : Contents->transform().children()) row->gameObject().SetActive(i++ / kRowsPerPage == page_);
+  for (engine::Transform* row : Contents->transform().children()) row->gameObject().SetActive(i++ / rowsPerPage_ == page_);
   PageText->text = std::to_string(page_ + 1) + "/" + std::to_string(Pages());
   // The marker and the texts go to the page's first kind, so they never describe a hidden row.
-  const int first = page_ * kRowsPerPage;
+  const int first = page_ * rowsPerPage_;
   if (first < Contents->transform().childCount())
     SelectRow(Contents->transform().GetChild(first)->gameObject());
 }

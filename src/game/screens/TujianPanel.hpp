@@ -12,7 +12,6 @@ namespace game {
 class TujianPanel : public DialogScreen<TujianPanel> {
  public:
   static constexpr const char* kName = "TujianPanel";
-  static constexpr int kRowsPerPage = 36;
 
   // The attribute a level of kind k adds to, by k mod 5.
   static std::string AttributeText(int k);
@@ -22,7 +21,7 @@ class TujianPanel : public DialogScreen<TujianPanel> {
   engine::Text* AddText = nullptr;
   engine::Text* MessageText_ = nullptr;
   engine::GameObject* Click = nullptr;
-  engine::GameObject* Contents = nullptr;
+  engine::GameObject* Contents = nullptr;  // one row a kind, in pages; the layout shows the first
   engine::Text* PageText = nullptr;
   engine::Button* PrevBtn = nullptr;
   engine::Button* NextBtn = nullptr;
@@ -34,6 +33,8 @@ class TujianPanel : public DialogScreen<TujianPanel> {
   void SelectRow(engine::GameObject& row);
   void ShowPage(int page);
   int page() const { return page_; }
+  // Rows a page shows: as many as the layout shows at first.
+  int rowsPerPage() const { return rowsPerPage_; }
 
  private:
   void Init() override;
@@ -41,6 +42,7 @@ class TujianPanel : public DialogScreen<TujianPanel> {
   int Pages() const;
 
   int page_ = 0;
+  int rowsPerPage_ = 1;
 };
 
 }  // namespace game

@@ -36,6 +36,10 @@ void UserBtnPanel::Init() {
   VipBtn->onClick.AddListener([this] { dialog.Dialog->SetActive(true); });
   dialog.Wire([this] { TakeReward(); });
   for (int k = 1; k <= kTapSkills; ++k) D[k - 1]->onClick.AddListener([this, k] { ChooseSkill(k); });
+  // Each lock names the level UnlockLevel sets, so the layout does not state it again.
+  for (int k = 2; k <= kTapSkills; ++k)
+    if (engine::Transform* label = CText[k - 1]->transform().Find("LockText"))
+      if (auto* text = label->gameObject().GetComponent<engine::Text>()) text->text = std::to_string(UnlockLevel(k)) + "级解锁";
 }
 
 void UserBtnPanel::Open() {

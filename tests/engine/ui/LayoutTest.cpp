@@ -178,6 +178,82 @@ TEST_F(LayoutTest, BadRepeatsAndExtendsNameTheNode) {
   EXPECT_EQ(root().childCount(), 0);
 }
 
+TEST_F(LayoutTest, MistakesInALayoutAreRefusedWithTheLayoutAndTheNode) {
+  struct Case {
+    const char* layout;
+    const char* reason;
+  };
+  const Case cases[] = {
+      // A misspelt override would keep the skeleton's frame and add a second one.
+      {"MisspeltOverridePanel", "ui/MisspeltOverridePanel.json: Misspelt/Fram: changes no node of skeleton TestFrame"},
+      // Paths find the first of a name: the second row could never be reached.
+      {"TwinPanel", "ui/TwinPanel.json: Twin/List: two children named \"Row\""},
+      {"RootTypoPanel", "ui/RootTypoPanel.json: RootTypo: unknown key \"colour\""},
+  };
+  for (auto& c : cases) {
+    Log::Clear();
+    EXPECT_EQ(Layout::Load(c.layout, &root()), nullptr) << c.layout;
+    EXPECT_TRUE(Log::Contains(std::string("layout ") + c.layout + ": ")) << c.layout;
+    EXPECT_TRUE(Log::Contains(c.reason)) << c.layout << " -> " << (Log::Lines().empty() ? "" : Log::Lines().back());
+  }
+  EXPECT_EQ(root().childCount(), 0);
+}
+
+TEST_F(LayoutTest, NewNodesAreMarkedAndOverridesMustNameANodeOfTheBase) {
+  struct Case {
+    const char* node;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {R"({"name": "A", "extends": "TestFrame", "children": [{"name": "Frame", "new": true}]})",
+       "A/Frame: marked \"new\", but skeleton TestFrame has a node of that name"},
+      {R"({"name": "A", "extends": "TestFrame", "children": [{"name": "Frame", "children": [{"name": "Closebtn"}]}]})",
+       "A/Frame/Closebtn: changes no node of skeleton TestFrame"},
+      {R"({"name": "A", "children": [{"name": "B", "new": true}]})", "A/B: \"new\" marks a node added to a skeleton"},
+      {R"({"name": "A", "children": [{"name": "{}", "children": [{"name": "Label"}],
+                                      "repeat": {"count": 2, "cells": {"1": {"children": [{"name": "Labl"}]}}}}]})",
+       "A/1/Labl: changes no node of cell 1"},
+      {R"({"name": "A", "children": [{"name": "{}", "repeat": {"count": 2, "page": 0}}]})",
+       "A/{}: \"repeat\" page must be a whole number from 1"},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(LayoutExpand::Expand(json::parse(c.node), error)) << c.node;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.node << " -> " << error;
+  }
+}
+
+TEST_F(LayoutTest, RepeatsWrapByPagesAndNestWithTheirOwnNumbers) {
+  std::string error;
+  auto paged = LayoutExpand::Expand(json::parse(R"({"name": "A", "children": [{"name": "{}", "rect": {"pos": [5, 5]},
+      "repeat": {"count": 5, "columns": 2, "page": 4, "step": [10, -10]}}]})"), error);
+  ASSERT_TRUE(paged) << error;
+  const json places = json::parse("[[5, 5], [15, 5], [5, -5], [15, -5], [5, 5]]");
+  ASSERT_EQ((*paged)["children"].size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    const json& cell = (*paged)["children"][i];
+    EXPECT_EQ(cell["name"], std::to_string(i));
+    EXPECT_EQ(cell["rect"]["pos"], places[i]) << i;
+    EXPECT_EQ(cell.value("active", true), i < 4) << i;  // later pages start hidden
+  }
+
+  auto nested = LayoutExpand::Expand(json::parse(R"({"name": "A", "children": [{"name": "Row{}", "rect": {},
+      "repeat": {"count": 2, "step": [0, -50]},
+      "children": [{"name": "Cell{}", "image": {"sprite": "s{}"}, "repeat": {"count": 3, "step": [20, 0]}}]}]})"), error);
+  ASSERT_TRUE(nested) << error;
+  ASSERT_EQ((*nested)["children"].size(), 2u);
+  for (int row = 0; row < 2; ++row) {
+    const json& cells = (*nested)["children"][row]["children"];
+    EXPECT_EQ((*nested)["children"][row]["name"], "Row" + std::to_string(row));
+    ASSERT_EQ(cells.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(cells[i]["name"], "Cell" + std::to_string(i));
+      EXPECT_EQ(cells[i]["image"]["sprite"], "s" + std::to_string(i));
+      EXPECT_EQ(cells[i]["rect"]["pos"], json::array({20 * i, 0}));
+    }
+  }
+}
+
 TEST_F(LayoutTest, AssetsComeFromTheDungeonRootVariableUnlessTestsSetARoot) {
   Assets::SetRoot({});
   const char* before = std::getenv("IDLE_DUNGEON_ROOT");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/io/Clock.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
 #include "game/screens/GiftBtnPanel.hpp"
@@ -107,6 +108,14 @@ TEST_F(CalendarTest, EachSignInDayPaysItsReward) {
     SCOPED_TRACE(c.day);
     d.daily = d.daily_Check = c.day - 1;
     Open("DailyBtn");
+    const std::string cell = "DailyBtnPanel/Contents/" + std::to_string(c.day);
+    const std::string icons[] = {"Good_100_1", "Good_100_2", c.key, "Good_101_" + std::to_string(c.amount + 1),
+                                 "Good_100_3", "ui/icon_signin"};
+    EXPECT_EQ(game->Find(cell + "/Icon")->GetComponent<engine::Image>()->sprite, icons[c.kind]) << "the cell shows the pay";
+    const std::string amount = game->Text(cell + "/Amount");
+    if (c.kind == Coin || c.kind == Gem) { EXPECT_EQ(amount, std::to_string(c.amount)); }
+    if (c.kind == Scrolls) { EXPECT_EQ(amount, "残卷x" + std::to_string(c.amount)); }
+    if (c.kind == Nothing) { EXPECT_EQ(amount, "签到"); }
     EXPECT_EQ(SignIn(c.day), "签到成功");
     EXPECT_TRUE(Marked(c.day));
     EXPECT_EQ(d.coin - before.coin, c.kind == Coin ? c.amount : 0);
@@ -135,6 +144,12 @@ TEST_F(CalendarTest, EachGiftDayPaysOnceADay) {
   for (const auto& c : days) {
     SCOPED_TRACE(c.day);
     Open("giftBtn");
+    const std::string row = "GiftBtnPanel/D" + std::to_string(c.day) + "/";
+    for (size_t j = 0; j < c.items.size(); ++j)
+      EXPECT_EQ(game->Find(row + "Slot" + std::to_string(j + 1) + "/Icon")->GetComponent<engine::Image>()->sprite, c.items[j]);
+    if (c.scrolls) { EXPECT_EQ(game->Text(row + "Name1"), "天赋残卷x" + std::to_string(c.scrolls)); }
+    if (c.potions) { EXPECT_EQ(game->Text(row + "Name1"), "随机药水x" + std::to_string(c.potions)); }
+    if (c.gem) { EXPECT_EQ(game->Text(row + "Name1"), "钻石x" + std::to_string(c.gem)); }
     for (int k = 1; k <= GiftBtnPanel::kDays; ++k)
       EXPECT_EQ(game->Find("GiftBtnPanel/Check_" + std::to_string(k))->activeSelf(), k < c.day) << k;
     if (c.day < GiftBtnPanel::kDays) { EXPECT_EQ(Gift(c.day + 1), "明日再来"); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -90,6 +91,68 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
     unbound.erase(name);
   }
   for (const auto& [name, bind] : unbound) ADD_FAILURE() << name << " has no layout";
+  engine::Assets::SetRoot({});
+}
+
+using json = nlohmann::json;
+
+json ReadJson(const std::filesystem::path& file) { return json::parse(std::ifstream(file)); }
+
+const json& Children(const json& node) {
+  static const json none = json::array();
+  auto children = node.find("children");
+  return children != node.end() ? *children : none;
+}
+
+// Each text a skeleton shows, by its path of names below the skeleton's root ("/Frame/Title").
+void Texts(const json& node, const std::string& path, std::map<std::string, std::string>& out) {
+  for (const json& child : Children(node)) {
+    std::string here = path + "/" + child.value("name", "");
+    if (std::string text = child.value("text", json::object()).value("text", ""); !text.empty()) out[here] = text;
+    Texts(child, here, out);
+  }
+}
+
+const json* At(const json& node, const std::string& path) {
+  if (path.empty()) return &node;
+  size_t end = path.find('/', 1);
+  std::string name = path.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+  for (const json& child : Children(node))
+    if (child.value("name", "") == name) return At(child, end == std::string::npos ? "" : path.substr(end));
+  return nullptr;
+}
+
+// Calls found for every node of a layout file that extends a skeleton, with the node as it loads.
+void Extending(const json& file, const json& loaded, const std::function<void(const std::string&, const json&)>& found) {
+  if (file.contains("extends")) found(file["extends"], loaded);
+  for (const json& child : Children(file))
+    if (const json* built = At(loaded, "/" + child.value("name", ""))) Extending(child, *built, found);
+}
+
+TEST(LayoutsTest, SkeletonsShowOnlyTextsEveryScreenOnThemShows) {
+  engine::Engine engine;
+  engine::Assets::SetRoot(IDLE_SOURCE_DIR "/assets");
+  const std::filesystem::path ui = IDLE_SOURCE_DIR "/assets/ui";
+  int extending = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ui)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string name = entry.path().stem().string();
+    std::string error;
+    auto loaded = engine::Layout::Read(name, error);
+    ASSERT_TRUE(loaded) << error;
+    Extending(ReadJson(entry.path()), *loaded, [&](const std::string& skeleton, const json& node) {
+      ++extending;
+      std::map<std::string, std::string> texts;
+      Texts(ReadJson(ui / "skeletons" / (skeleton + ".json")), "", texts);
+      for (const auto& [path, text] : texts) {
+        const json* shown = At(node, path);
+        ASSERT_NE(shown, nullptr) << name << path;
+        EXPECT_EQ(shown->value("text", json::object()).value("text", ""), text)
+            << name << " changes " << skeleton << path << ": the text is not every screen's, so it is the screen's own";
+      }
+    });
+  }
+  EXPECT_GT(extending, 20);
   engine::Assets::SetRoot({});
 }
 

@@ -44,8 +44,9 @@ TEST_F(PetsBtnPanelTest, APetOpensAtItsLevelAndGoesBesideTheHero) {
     int petLevel, pet;
     bool chosen;
     const char* bonus;
+    const char* lock = "";  // what the lock of a pet not yet open says
   };
-  for (Case c : {Case{29, 2, false, ""}, Case{30, 2, true, "携带增加命中30"}, Case{7, 5, false, ""},
+  for (Case c : {Case{29, 2, false, "", "30级解锁"}, Case{30, 2, true, "携带增加命中30"}, Case{7, 5, false, "", "120级解锁"},
                  Case{120, 5, true, "携带增加智慧60"}, Case{1, 1, true, "携带增加防御2"},
                  Case{400, 8, true, "携带增加敏捷200"}}) {
     SCOPED_TRACE(c.petLevel);
@@ -54,6 +55,7 @@ TEST_F(PetsBtnPanelTest, APetOpensAtItsLevelAndGoesBesideTheHero) {
     PetsBtnPanel* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->MName->text, "宠物Lv" + std::to_string(c.petLevel));
+    if (!c.chosen) { EXPECT_EQ(game_.Text("PetsBtnPanel/CText_" + std::to_string(c.pet) + "/LockText"), c.lock); }
     ASSERT_TRUE(screen->D[c.pet - 1]->Click());
     EXPECT_EQ(record().petType, c.chosen ? c.pet : 0);
     EXPECT_EQ(screen->Check[c.pet - 1]->activeSelf(), c.chosen);

@@ -74,13 +74,14 @@ TEST_F(TujianPanelTest, RowsPastAShortRecordAreSkipped) {
 TEST_F(TujianPanelTest, PagesShowAGridOfKindsAtATime) {
   TujianPanel* screen = Open();
   ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->rowsPerPage(), 36) << "six rows of six, as the layout pages them";
   EXPECT_TRUE(Row(0).activeSelf());
-  EXPECT_FALSE(Row(TujianPanel::kRowsPerPage).activeSelf());
+  EXPECT_FALSE(Row(screen->rowsPerPage()).activeSelf());
   ASSERT_TRUE(screen->PrevBtn->Click());
   EXPECT_EQ(screen->page(), 0);
   ASSERT_TRUE(screen->NextBtn->Click());
   EXPECT_FALSE(Row(0).activeSelf());
-  EXPECT_TRUE(Row(TujianPanel::kRowsPerPage).activeSelf());
+  EXPECT_TRUE(Row(screen->rowsPerPage()).activeSelf());
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(screen->NextBtn->Click());
   EXPECT_TRUE(Row(198).activeSelf()) << "the last page holds the last kind";
   EXPECT_EQ(screen->PageText->text, "6/6");
@@ -88,11 +89,11 @@ TEST_F(TujianPanelTest, PagesShowAGridOfKindsAtATime) {
 
 TEST_F(TujianPanelTest, TheMarkerAndTheTextsFollowThePageShown) {
   record().tjLevel.assign(220, 0);
-  record().tjLevel[TujianPanel::kRowsPerPage] = 4;
+  record().tjLevel[36] = 4;  // the first kind of the second page
   TujianPanel* screen = Open();
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(screen->NextBtn->Click());
-  EXPECT_EQ(screen->Click->transform().parent(), &Row(TujianPanel::kRowsPerPage).transform());
+  EXPECT_EQ(screen->Click->transform().parent(), &Row(screen->rowsPerPage()).transform());
   EXPECT_TRUE(screen->Click->activeInHierarchy());
   EXPECT_EQ(screen->AddText->text, "图鉴4级:防御+4");
   ASSERT_TRUE(screen->PrevBtn->Click());

@@ -58,12 +58,15 @@ TEST_F(UserBtnPanelTest, TapSkillsOpenByHeroLevel) {
   struct Case {
     int level, skill;
     bool chosen;
+    const char* lock = "";  // what the lock of a skill not yet open says
   };
-  for (Case c : {Case{19, 2, false}, Case{20, 2, true}, Case{79, 5, false}, Case{80, 5, true}, Case{1, 1, true}}) {
+  for (Case c : {Case{19, 2, false, "20级解锁"}, Case{20, 2, true}, Case{79, 5, false, "80级解锁"}, Case{80, 5, true},
+                 Case{1, 1, true}}) {
     SCOPED_TRACE(c.level);
     record().level = c.level;
     record().utility = 1;
     UserBtnPanel* screen = Open();
+    if (!c.chosen) { EXPECT_EQ(game_.Text("UserBtnPanel/CText_" + std::to_string(c.skill) + "/LockText"), c.lock); }
     ASSERT_TRUE(screen->D[c.skill - 1]->Click());
     EXPECT_EQ(record().utility, c.chosen ? c.skill : 1);
     EXPECT_EQ(screen->Check[c.skill - 1]->activeSelf(), c.chosen);

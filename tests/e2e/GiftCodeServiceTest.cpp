@@ -16,6 +16,7 @@
 #include "engine/io/Sha1.hpp"
 #include "game/core/JsonFileSystem.hpp"
 #include "support/ScriptedGameTest.hpp"
+#include "support/WaitUntil.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ class GiftService {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    test::WaitUntil([this] { return server_.is_running(); });
   }
   ~GiftService() {
     {
@@ -83,9 +84,11 @@ class GiftService {
     thread_.join();
   }
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  std::vector<std::string> codes() {
-    std::lock_guard lock(mutex_);
-    return codes_;
+  // The codes sent, once there are `count` of them (the server's thread may still be reading the
+  // last when the game has quit); what came by the deadline otherwise.
+  std::vector<std::string> codes(size_t count) {
+    test::WaitUntil([&] { return Codes().size() >= count; });
+    return Codes();
   }
   bool signedWell(const std::string& code) {
     std::lock_guard lock(mutex_);
@@ -93,6 +96,10 @@ class GiftService {
   }
 
  private:
+  std::vector<std::string> Codes() {
+    std::lock_guard lock(mutex_);
+    return codes_;
+  }
   static bool SignedWell(const nlohmann::json& body) {
     if (!body.is_object() || !body.contains("timestamp") || !body["timestamp"].is_number_integer()) return false;
     std::string text = std::to_string(body["timestamp"].get<int64_t>()) + kNonce + kClient;
@@ -159,7 +166,7 @@ TEST_F(GiftCodeServiceTest, CodesPayTheirActivityAndABrokenOrHangingServicePaysN
   EXPECT_EQ(noAds.coin, coins.coin + 200000);
   EXPECT_EQ(noAds.gem, coins.gem + 2000);
   EXPECT_EQ(noAds.ss, coins.ss + 20);
-  EXPECT_EQ(service_.codes(), (std::vector<std::string>{"COINS", "NOADS", "JUNK", "HANG"}));
+  EXPECT_EQ(service_.codes(4), (std::vector<std::string>{"COINS", "NOADS", "JUNK", "HANG"}));
   for (const char* code : {"COINS", "NOADS", "JUNK", "HANG"}) EXPECT_TRUE(service_.signedWell(code)) << code;
 }
 
@@ -181,7 +188,7 @@ TEST_F(GiftCodeServiceTest, RedirectsEmptyAndFloodingAnswersPayNothingAndASecond
   EXPECT_EQ(after.coin, start.coin);
   EXPECT_EQ(after.gem, start.gem);
   EXPECT_FALSE(after.adFree);
-  EXPECT_EQ(service_.codes(), (std::vector<std::string>{"MOVED", "EMPTY", "HUGE", "ENDLESS", "HANG"}));
+  EXPECT_EQ(service_.codes(5), (std::vector<std::string>{"MOVED", "EMPTY", "HUGE", "ENDLESS", "HANG"}));
 }
 
 }  // namespace

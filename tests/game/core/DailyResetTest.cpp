@@ -52,8 +52,8 @@ class DailyResetTest : public ::testing::Test {
     ASSERT_TRUE(StepUntil([&] { return !routine.running(); })) << "the clock request did not end";
   }
   // Runs frames until the page's thread has brought the fact about; false at the deadline.
-  bool StepUntil(const std::function<bool()>& fact) {
-    return test::WaitUntil(fact, test::kPatience, [this] { engine.Frame(1.f / 60); });
+  bool StepUntil(const std::function<bool()>& fact, float frameSeconds = 1.f / 60) {
+    return test::WaitUntil(fact, test::kPatience, [&] { engine.Frame(frameSeconds); });
   }
 
   test::ClockPage page;
@@ -189,7 +189,8 @@ TEST_F(DailyResetTest, ResetRenewsTheDailyState) {
 TEST_F(DailyResetTest, ListenerSetsTheOfflineMarkOnce) {
   page.Answer(200, "Sat, 26 Dec 2026 09:00:00 GMT");
   mc->StartCoroutine(mc->TimeListening(18));
-  ASSERT_TRUE(StepUntil([&] { return mc->time != 0; }));
+  // Frames of no length: however long the page takes, none of the listener's 18 s go by.
+  ASSERT_TRUE(StepUntil([&] { return mc->time != 0; }, 0));
   EXPECT_EQ(d().phTime, 0);
   engine.Step(18.5);
   EXPECT_EQ(d().phTime, Seconds(At(9)));

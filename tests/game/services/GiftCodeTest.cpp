@@ -110,7 +110,7 @@ class GiftCodeRedemptionTest : public ::testing::Test {
     engine::Log::Clear();
     engine::PanelManager::Close("TipMessage");
     MainController::Instance->GetCDKey(code);
-    StepUntil([] { return engine::Log::Contains("API request"); });
+    EXPECT_TRUE(StepUntil([] { return engine::Log::Contains("API request"); })) << code << " was not answered";
     game->Step(0.02);
   }
   // Runs frames until the server's thread has brought the fact about; false at the deadline.

@@ -2,9 +2,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
-#include <thread>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +9,7 @@
 
 #include "support/RunExecutable.hpp"
 #include "support/TestFiles.hpp"
+#include "support/WaitUntil.hpp"
 
 namespace fs = std::filesystem;
 using test::ReadFile;
@@ -86,8 +84,7 @@ TEST_F(DriverTest, OpenEndedHeadlessRunStopsCleanlyWhenInterrupted) {
                                         dir_ / "stdout", dir_ / "stderr");
   ASSERT_GT(pid, 0);
   // Waits for the notice, which comes once the run has begun.
-  for (int i = 0; i < 6000 && ReadFile(dir_ / "stderr").find("Ctrl+C") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  test::WaitUntil([this] { return ReadFile(dir_ / "stderr").find("Ctrl+C") != std::string::npos; });
   EXPECT_NE(ReadFile(dir_ / "stderr").find("until interrupted"), std::string::npos);
   kill(pid, SIGINT);
   EXPECT_EQ(test::WaitExecutable(pid), 0) << ReadFile(dir_ / "stderr");

@@ -1,11 +1,13 @@
 // A player above level 24 redeems gift codes through the settings screen against a gift-code
-// service on loopback, driven through the executable's script; the no-ads code then makes the
-// floor-info panel's move pay at once.
+// service on loopback, pressing the real game's buttons; the no-ads code then makes the floor-info
+// panel's move pay at once. Each step waits for the service's thread and the game's answer, so a
+// slow machine only makes the test longer.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,9 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Log.hpp"
 #include "engine/io/Sha1.hpp"
-#include "game/core/JsonFileSystem.hpp"
-#include "support/ScriptedGameTest.hpp"
+#include "engine/ui/PanelManager.hpp"
+#include "game/core/MainController.hpp"
+#include "support/GameHarness.hpp"
+#include "support/WaitUntil.hpp"
 
 namespace {
 
@@ -71,7 +76,7 @@ class GiftService {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    test::WaitUntil([this] { return server_.is_running(); });
   }
   ~GiftService() {
     {
@@ -110,51 +115,86 @@ class GiftService {
   std::map<std::string, bool> signedWell_;
 };
 
-class GiftCodeServiceTest : public test::ScriptedGameTest {
+class GiftCodeServiceTest : public ::testing::Test {
  protected:
-  // A saved game above level 24, past its starter weapon.
+  // A saved game above level 24, past its starter weapon, on the settings screen's gift-code dialog.
   void SetUp() override {
-    Prepare("idle-giftcode", {{"giftCodeUrl", service_.Url()},
-                              {"giftCodeNonce", kNonce},
-                              {"storeClientId", kClient},
-                              {"giftCodeActivityIds", {"act-1", "act-2", "act-3", "act-4"}}});
-    ASSERT_EQ(Run("wait 0.5\nquit\n", 3), 0) << Err();
-    game::MainData record = *Saved();
-    record.level = 30;
-    record.guideType = 1;
-    ASSERT_TRUE(game::JsonFileSystem::SaveByJson(record, "mainData"));
+    test::GameHarness::Options o;
+    o.settings = {{"giftCodeUrl", service_.Url()},
+                  {"giftCodeNonce", kNonce},
+                  {"storeClientId", kClient},
+                  {"giftCodeActivityIds", {"act-1", "act-2", "act-3", "act-4"}}};
+    game_ = std::make_unique<test::GameHarness>(o);
+    game_->Step(0.5);
+    Record().level = 30;
+    Record().guideType = 1;
+    game::MainController::Instance->SaveData();
+    game_->Restart();
+    game_->Step(1);
+    for (const char* button : {"StartPanel/StartBtn", "MainPanel/setBtn", "SetBtnPanel/CDKey"}) {
+      ASSERT_TRUE(game_->Click(button).ok) << button;
+      game_->Step(0.5);
+    }
+    start_ = Record();
   }
 
-  // Types a code and presses Yes; the shot between frames gives the service real time to answer.
-  std::string Redeem(const std::string& code, const std::string& after) {
-    return "type SetBtnPanel/DialogText " + code + "\nclick SetBtnPanel/DialogYesBtn\nwait 0.05\nshot " +
-           (dir_ / (code + ".png")).string() + "\nwait 0.5\n" + after;
+  static game::MainData& Record() { return *game::MainController::Instance->mainData; }
+  // Runs frames until the fact holds; false at the deadline.
+  bool StepUntil(const std::function<bool()>& fact) {
+    return test::WaitUntil(fact, test::kPatience, [this] { game_->Step(1.0 / 60); });
+  }
+  void TypeAndPressYes(const std::string& code) {
+    EXPECT_TRUE(game_->Type("SetBtnPanel/DialogText", code).ok);
+    EXPECT_TRUE(game_->Click("SetBtnPanel/DialogYesBtn").ok) << code;
+  }
+  // Sends the code and runs frames until the game has the service's answer; the toast it left.
+  std::string Redeem(const std::string& code) {
+    engine::Log::Clear();
+    engine::PanelManager::Close("TipMessage");
+    TypeAndPressYes(code);
+    EXPECT_TRUE(StepUntil([] { return engine::Log::Contains("API request"); })) << code << " was not answered";
+    game_->Step(0.05);
+    return game_->Text("TipMessage/TipText");
+  }
+  // Sends the code, which the service holds, and waits until the service has it.
+  void RedeemHanging() {
+    TypeAndPressYes("HANG");
+    EXPECT_TRUE(StepUntil([this] { return !service_.codes().empty() && service_.codes().back() == "HANG"; }));
+  }
+  // The record as the next boot reads it from the save.
+  game::MainData SavedRecord() {
+    game_->Restart();
+    game_->Step(0.1);
+    return Record();
   }
 
-  GiftService service_;
+  GiftService service_;  // outlives the game, whose shutdown ends the held request
+  std::unique_ptr<test::GameHarness> game_;
+  game::MainData start_;
 };
 
 TEST_F(GiftCodeServiceTest, CodesPayTheirActivityAndABrokenOrHangingServicePaysNothing) {
-  game::MainData start = *Saved();
-  const std::string open =
-      "wait 1\nclick StartPanel/StartBtn\nwait 0.5\nclick MainPanel/setBtn\nwait 0.5\nclick SetBtnPanel/CDKey\n";
-  ASSERT_EQ(Run(open + Redeem("COINS", "print TipMessage/TipText\nquit\n"), 3), 0) << Err();
-  EXPECT_EQ(Out(), "兑换获得99999金币\n");
-  game::MainData coins = *Saved();
-  EXPECT_EQ(coins.coin, start.coin + 99999);
+  EXPECT_EQ(Redeem("COINS"), "兑换获得99999金币");
+  game::MainData coins = Record();
+  EXPECT_EQ(coins.coin, start_.coin + 99999);
   EXPECT_FALSE(coins.adFree);
 
+  Redeem("NOADS");
+  Redeem("JUNK");
+  RedeemHanging();
   // With the entitlement the floor-info panel's move pays at once, without a video.
-  const std::string floorMove =
-      "wait 1\nclick SetBtnPanel/DialogNoBtn\nclick SetBtnPanel/ShopCloseBtn\nwait 0.3\nprint MainPanel/GameLevel\n"
-      "click MainPanel/ChengjiuBtn\nwait 0.5\nclick LevelPanel/UpBtn\nwait 0.2\nprint MainPanel/GameLevel\n"
-      "print MainPanel/LevelText\nquit\n";
-  ASSERT_EQ(Run(open + Redeem("NOADS", "") + Redeem("JUNK", "") + Redeem("HANG", floorMove), 3), 0) << Err();
-  std::vector<std::string> out = OutLines();
-  ASSERT_EQ(out.size(), 3u) << Out();
-  EXPECT_EQ(FloorOf(out[1]), FloorOf(out[0]) + 5) << out[0] << " -> " << out[1];
-  EXPECT_EQ(out[2], "30") << "the game plays on while the service hangs";
-  game::MainData noAds = *Saved();
+  game_->Step(1);
+  for (const char* button : {"SetBtnPanel/DialogNoBtn", "SetBtnPanel/ShopCloseBtn"})
+    ASSERT_TRUE(game_->Click(button).ok) << button;
+  game_->Step(0.3);
+  std::string before = game_->Text("MainPanel/GameLevel");
+  ASSERT_TRUE(game_->Click("MainPanel/ChengjiuBtn").ok);
+  game_->Step(0.5);
+  ASSERT_TRUE(game_->Click("LevelPanel/UpBtn").ok);
+  game_->Step(0.2);
+  EXPECT_EQ(FloorOf(game_->Text("MainPanel/GameLevel")), FloorOf(before) + 5) << before;
+  EXPECT_EQ(game_->Text("MainPanel/LevelText"), "30") << "the game plays on while the service hangs";
+  game::MainData noAds = SavedRecord();
   EXPECT_TRUE(noAds.adFree);
   EXPECT_EQ(noAds.coin, coins.coin + 200000);
   EXPECT_EQ(noAds.gem, coins.gem + 2000);
@@ -166,20 +206,16 @@ TEST_F(GiftCodeServiceTest, CodesPayTheirActivityAndABrokenOrHangingServicePaysN
 // Answers that must not pay: a redirect and a 204 fail with the failure toast, a flooding answer ends
 // at the body bound; a second Yes while a code is checked says so.
 TEST_F(GiftCodeServiceTest, RedirectsEmptyAndFloodingAnswersPayNothingAndASecondPressIsTold) {
-  game::MainData start = *Saved();
-  const std::string open =
-      "wait 1\nclick StartPanel/StartBtn\nwait 0.5\nclick MainPanel/setBtn\nwait 0.5\nclick SetBtnPanel/CDKey\n";
-  const std::string toast = "print TipMessage/TipText\n";
-  std::string script = open;
-  for (const char* code : {"MOVED", "EMPTY", "HUGE", "ENDLESS"}) script += Redeem(code, toast);
-  script += "type SetBtnPanel/DialogText HANG\nclick SetBtnPanel/DialogYesBtn\nwait 0.1\n"
-            "click SetBtnPanel/DialogYesBtn\n" + toast + "wait 0.5\nprint MainPanel/LevelText\nquit\n";
-  ASSERT_EQ(Run(script, 3), 0) << Err();
-  EXPECT_EQ(OutLines(), (std::vector<std::string>{"兑换无效或已经兑换", "兑换无效或已经兑换", "兑换无效或已经兑换",
-                                                  "兑换无效或已经兑换", "正在兑换 请稍候", "30"}));
-  game::MainData after = *Saved();
-  EXPECT_EQ(after.coin, start.coin);
-  EXPECT_EQ(after.gem, start.gem);
+  for (const char* code : {"MOVED", "EMPTY", "HUGE", "ENDLESS"}) EXPECT_EQ(Redeem(code), "兑换无效或已经兑换") << code;
+  RedeemHanging();
+  game_->Step(0.1);
+  ASSERT_TRUE(game_->Click("SetBtnPanel/DialogYesBtn").ok);
+  EXPECT_EQ(game_->Text("TipMessage/TipText"), "正在兑换 请稍候");
+  game_->Step(0.5);
+  EXPECT_EQ(game_->Text("MainPanel/LevelText"), "30");
+  game::MainData after = SavedRecord();
+  EXPECT_EQ(after.coin, start_.coin);
+  EXPECT_EQ(after.gem, start_.gem);
   EXPECT_FALSE(after.adFree);
   EXPECT_EQ(service_.codes(), (std::vector<std::string>{"MOVED", "EMPTY", "HUGE", "ENDLESS", "HANG"}));
 }

@@ -8,17 +8,18 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/core/JsonFileSystem.hpp"
 #include "support/RunExecutable.hpp"
 #include "support/ScriptedGameTest.hpp"
+#include "support/WaitUntil.hpp"
 
 namespace {
 
-// Long enough for a slow sanitized start; far below a lookup that never ends.
-constexpr double kDeadlineSeconds = 30;
+// Long enough for a sanitized game on a loaded machine (a window's 12 s run can take several times
+// that); far below a lookup that never ends.
+constexpr double kDeadlineSeconds = 180;
 
 enum class Quit { Script, Term, Interrupt };
 
@@ -65,12 +66,8 @@ class QuitTest : public test::ScriptedGameTest, public ::testing::WithParamInter
 
   // Waits until the game has printed a line (the script got that far); false at the deadline.
   bool WaitForOutput() {
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(kDeadlineSeconds);
-    while (Out().find('\n') == std::string::npos) {
-      if (std::chrono::steady_clock::now() > giveUp) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+    return test::WaitUntil([this] { return Out().find('\n') != std::string::npos; },
+                           std::chrono::duration<double>(kDeadlineSeconds));
   }
 
   void ExpectNoSanitizerReport() {

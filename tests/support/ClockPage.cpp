@@ -1,6 +1,6 @@
 #include "support/ClockPage.hpp"
 
-#include <chrono>
+#include "support/WaitUntil.hpp"
 
 namespace test {
 namespace {
@@ -25,7 +25,7 @@ ClockPage::ClockPage() {
   });
   port_ = server_.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_.listen_after_bind(); });
-  while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  WaitUntil([this] { return server_.is_running(); });
 }
 
 ClockPage::~ClockPage() {

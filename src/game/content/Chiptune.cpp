@@ -43,6 +43,11 @@ const Entry* Find(std::string_view path) {
   return nullptr;
 }
 
+std::unordered_set<std::string>& Logged() {
+  static std::unordered_set<std::string> logged;
+  return logged;
+}
+
 }  // namespace
 
 std::optional<engine::Clip> Chiptune::Make(std::string_view path) {
@@ -53,10 +58,11 @@ std::optional<engine::Clip> Chiptune::Make(std::string_view path) {
 
 engine::Clip Chiptune::Get(std::string_view path) {
   if (auto clip = Make(path)) return *clip;
-  static std::unordered_set<std::string> reported;
-  if (reported.emplace(path).second) engine::Log::Warn("no synthesized clip for \"{}\"; playing a blip", path);
+  if (Logged().emplace(path).second) engine::Log::Warn("no synthesized clip for \"{}\"; playing a blip", path);
   return engine::Clip{std::string(path), kSampleRate, ChipEffects::Blip(kSampleRate)};
 }
+
+void Chiptune::ForgetLogged() { Logged().clear(); }
 
 bool Chiptune::Knows(std::string_view path) { return Find(path) != nullptr; }
 

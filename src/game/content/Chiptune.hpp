@@ -25,6 +25,8 @@ class Chiptune {
   static std::optional<engine::Clip> Make(std::string_view path);
   // The clip, or the blip with one log line per unknown path.
   static engine::Clip Get(std::string_view path);
+  // Forgets which unknown paths were logged: every boot logs them anew (ContentSounds::Install).
+  static void ForgetLogged();
   static bool Knows(std::string_view path);
   // Whether the clip is written to loop seamlessly (the music tracks).
   static bool Loops(std::string_view path);

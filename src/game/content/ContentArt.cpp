@@ -8,6 +8,7 @@
 namespace game {
 
 void ContentArt::Install() {
+  PixelArt::ForgetLogged();
   engine::SpriteLibrary::SetProvider([](std::string_view name) {
     engine::SpriteImage sprite = ToSprite(PixelArt::Get(name));
     int border = PixelArt::NineSliceBorder(name);

@@ -6,6 +6,7 @@
 namespace game {
 
 void ContentSounds::Install() {
+  Chiptune::ForgetLogged();
   engine::ClipLibrary::SetProvider([](std::string_view path) { return std::optional<engine::Clip>(Chiptune::Get(path)); });
 }
 

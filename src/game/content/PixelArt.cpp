@@ -28,6 +28,11 @@ std::optional<PixelImage> DrawFrame(std::string_view name, int frame) {
   return std::nullopt;
 }
 
+std::unordered_set<std::string>& Logged() {
+  static std::unordered_set<std::string> logged;
+  return logged;
+}
+
 }  // namespace
 
 std::optional<PixelImage> PixelArt::Draw(std::string_view name) {
@@ -38,10 +43,11 @@ std::optional<PixelImage> PixelArt::Draw(std::string_view name) {
 
 PixelImage PixelArt::Get(std::string_view name) {
   if (auto image = Draw(name)) return *image;
-  static std::unordered_set<std::string> reported;
-  if (reported.emplace(name).second) engine::Log::Warn("no generated sprite named \"{}\"; drawing a placeholder", name);
+  if (Logged().emplace(name).second) engine::Log::Warn("no generated sprite named \"{}\"; drawing a placeholder", name);
   return Placeholder();
 }
+
+void PixelArt::ForgetLogged() { Logged().clear(); }
 
 PixelImage PixelArt::Placeholder() {
   const Ramp& bone = Palette::Get(RampId::Bone);

@@ -31,6 +31,8 @@ class PixelArt {
   static std::optional<PixelImage> Draw(std::string_view name);
   // The image, or the placeholder with one log line per unknown name.
   static PixelImage Get(std::string_view name);
+  // Forgets which unknown names were logged: every boot logs them anew (ContentArt::Install).
+  static void ForgetLogged();
   static bool Knows(std::string_view name) { return Draw(name).has_value(); }
   static PixelImage Placeholder();
   // Border width in pixels of a 9-slice sprite; 0 for sprites that are not sliced.

@@ -6,16 +6,16 @@
 #include <fcntl.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Browser.hpp"
+#include "support/TestFiles.hpp"
+#include "support/WaitUntil.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -52,14 +52,11 @@ class BrowserTest : public ::testing::Test {
   fs::path dir;
 };
 
-std::string WaitForFile(const fs::path& path) {
-  auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!fs::exists(path) && std::chrono::steady_clock::now() < giveUp)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// What the child wrote to the file, once that is the expected text (or whatever is there at the deadline).
+std::string WaitForText(const fs::path& path, const std::string& expected) {
+  std::string text;
+  test::WaitUntil([&] { return (text = test::ReadFile(path)) == expected; });
+  return text;
 }
 
 bool NoChildLeft() { return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
@@ -94,7 +91,8 @@ TEST_F(BrowserTest, StartsXdgOpenWithTheAddressAsOneArgumentAndReapsIt) {
   const std::string url = "https://example.com/?a=1;touch${IFS}injected&b=$(id)|x'\"";
   ASSERT_TRUE(Browser::Open(url));
   EXPECT_TRUE(NoChildLeft());
-  EXPECT_EQ(WaitForFile(out), "1\n" + url + "\n");
+  const std::string args = "1\n" + url + "\n";
+  EXPECT_EQ(WaitForText(out, args), args);
 }
 
 // What the browser prints (its own address with the page's keys) reaches neither of the game's streams.
@@ -111,7 +109,7 @@ TEST_F(BrowserTest, BrowserOutputStaysOffTheTerminal) {
   dup2(terminal, STDOUT_FILENO);
   dup2(terminal, STDERR_FILENO);
   bool opened = Browser::Open("https://chat.example.com/join?key=s3cr3t");
-  std::string done = WaitForFile(out);
+  std::string done = WaitForText(out, "done");
   dup2(savedOut, STDOUT_FILENO);
   dup2(savedErr, STDERR_FILENO);
   for (int fd : {terminal, savedOut, savedErr}) close(fd);

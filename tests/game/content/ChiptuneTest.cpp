@@ -62,18 +62,24 @@ TEST(Chiptune, MusicLoopsWithoutAClick) {
   }
 }
 
+// Once a boot: each boot installs the sounds anew and logs the path again.
 TEST(Chiptune, UnknownPathsBlipAndAreLoggedOnce) {
   const char* path = "resources://Music/nothing";
   EXPECT_FALSE(Chiptune::Knows(path));
   EXPECT_FALSE(Chiptune::Make(path));
-  engine::Log::Clear();
-  engine::Clip blip = Chiptune::Get(path);
-  Chiptune::Get(path);
-  EXPECT_GE(Seconds(blip), 0.05f);
-  EXPECT_LE(Seconds(blip), 0.1f);
-  EXPECT_GT(Peak(blip.samples), 1000);
-  auto lines = engine::Log::Lines();
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(path) != std::string::npos; }), 1);
+  for (int boot = 0; boot < 2; ++boot) {
+    game::ContentSounds::Install();
+    engine::Log::Clear();
+    engine::Clip blip = Chiptune::Get(path);
+    Chiptune::Get(path);
+    EXPECT_GE(Seconds(blip), 0.05f);
+    EXPECT_LE(Seconds(blip), 0.1f);
+    EXPECT_GT(Peak(blip.samples), 1000);
+    auto lines = engine::Log::Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(path) != std::string::npos; }), 1)
+        << "boot " << boot;
+  }
+  engine::ClipLibrary::Clear();
 }
 
 TEST(Chiptune, InstalledAsTheClipLibrarysProvider) {

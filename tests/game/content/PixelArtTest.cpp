@@ -111,21 +111,26 @@ TEST(PixelArt, FamiliesHaveTheirSizes) {
   }
 }
 
+// One line a boot: each boot installs the art anew and logs the name again.
 TEST(PixelArt, UnknownNamesGetThePlaceholderAndOneLogLine) {
   const char* unknown[] = {"m220",       "m01",        "m3#9",        "m3#",          "Good_1_29",   "Good_11_1",
                            "Good_100_10", "Good_101_0", "Good_101_26", "Weapon_9_1",   "Weapon_3_1_left",
                            "Effect_5_1", "Effect_0_2", "Click0",      "Click6",       "tile/floor7", "ui/slot_q7",
                            "ui/effect29", "ui/talent25", "ui/ticket5", "ui/icon_x",  "hero/tail",   "pet/9",        "pet/0",       "",
                            "monster4",   "Good_1_-1",  "Good_1_1_left", "ui/panel#1"};
-  for (const char* name : unknown) {
-    EXPECT_FALSE(PixelArt::Knows(name)) << name;
-    engine::Log::Clear();
-    EXPECT_EQ(PixelArt::Get(name).pixels, PixelArt::Placeholder().pixels) << name;
-    PixelArt::Get(name);
-    auto lines = engine::Log::Lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(name) != std::string::npos; }), 1)
-        << name;
+  for (int boot = 0; boot < 2; ++boot) {
+    game::ContentArt::Install();
+    for (const char* name : unknown) {
+      EXPECT_FALSE(PixelArt::Knows(name)) << name;
+      engine::Log::Clear();
+      EXPECT_EQ(PixelArt::Get(name).pixels, PixelArt::Placeholder().pixels) << name;
+      PixelArt::Get(name);
+      auto lines = engine::Log::Lines();
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(name) != std::string::npos; }), 1)
+          << name << ", boot " << boot;
+    }
   }
+  engine::SpriteLibrary::Clear();
   EXPECT_TRUE(OnPalette(PixelArt::Placeholder()));
 }
 

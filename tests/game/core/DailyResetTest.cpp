@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/app/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -14,6 +13,7 @@
 #include "engine/io/Settings.hpp"
 #include "game/core/MainController.hpp"
 #include "support/ClockPage.hpp"
+#include "support/WaitUntil.hpp"
 
 using engine::Clock;
 using engine::DateTime;
@@ -49,11 +49,11 @@ class DailyResetTest : public ::testing::Test {
   // Takes one reading through the real request and waits (frame by frame) until it has ended.
   void Read() {
     auto routine = mc->StartCoroutine(mc->GetWebTime());
-    for (int i = 0; i < 5000 && routine.running(); ++i) {
-      engine.Frame(1.f / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_FALSE(routine.running()) << "the clock request did not end";
+    ASSERT_TRUE(StepUntil([&] { return !routine.running(); })) << "the clock request did not end";
+  }
+  // Runs frames until the page's thread has brought the fact about; false at the deadline.
+  bool StepUntil(const std::function<bool()>& fact, float frameSeconds = 1.f / 60) {
+    return test::WaitUntil(fact, test::kPatience, [&] { engine.Frame(frameSeconds); });
   }
 
   test::ClockPage page;
@@ -147,17 +147,11 @@ TEST_F(DailyResetTest, OneRequestAtATime) {
   page.Answer(200, "Sat, 26 Dec 2026 09:00:00 GMT");
   page.Hold(true);
   auto first = mc->StartCoroutine(mc->GetWebTime());
-  for (int i = 0; i < 200 && page.requests() == 0; ++i) {
-    engine.Frame(1.f / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  ASSERT_TRUE(StepUntil([&] { return page.requests() == 1; }));
   mc->StartCoroutine(mc->GetWebTime());
   engine.Frame(1.f / 60);
   page.Hold(false);
-  for (int i = 0; i < 5000 && first.running(); ++i) {
-    engine.Frame(1.f / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ASSERT_TRUE(StepUntil([&] { return !first.running(); }));
   EXPECT_EQ(page.requests(), 1);
   EXPECT_EQ(mc->time, Seconds(At(9)));
   Read();  // once the first has ended, readings go out again
@@ -195,10 +189,8 @@ TEST_F(DailyResetTest, ResetRenewsTheDailyState) {
 TEST_F(DailyResetTest, ListenerSetsTheOfflineMarkOnce) {
   page.Answer(200, "Sat, 26 Dec 2026 09:00:00 GMT");
   mc->StartCoroutine(mc->TimeListening(18));
-  for (int i = 0; i < 5000 && mc->time == 0; ++i) {
-    engine.Frame(1.f / 60);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  // Frames of no length: however long the page takes, none of the listener's 18 s go by.
+  ASSERT_TRUE(StepUntil([&] { return mc->time != 0; }, 0));
   EXPECT_EQ(d().phTime, 0);
   engine.Step(18.5);
   EXPECT_EQ(d().phTime, Seconds(At(9)));

@@ -22,6 +22,7 @@
 #include "game/core/JsonFileSystem.hpp"
 #include "support/DiskShim.hpp"
 #include "support/TestFiles.hpp"
+#include "support/WaitUntil.hpp"
 
 namespace game {
 namespace {
@@ -338,10 +339,11 @@ TEST_F(JsonFileSystemTest, KilledWhileTheWriterIsMidWriteLeavesWholeRecords) {
       ::execl("/proc/self/exe", "unit_tests", filter.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    while (!fs::exists(dir_ / "mainData.bak")) ::usleep(1000);
+    bool saving = test::WaitUntil([&] { return fs::exists(dir_ / "mainData.bak"); });
     ::usleep(static_cast<useconds_t>(2000 + round * 3000));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(saving) << "the child never saved";
     EXPECT_TRUE(JsonFileSystem::LoadFromJson("mainData").has_value());
     EXPECT_TRUE(JsonFileSystem::LoadFromJson("mainData.bak").has_value());
     EXPECT_TRUE(DamagedCopies("mainData").empty());

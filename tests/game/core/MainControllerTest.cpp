@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +20,7 @@
 #include "game/core/MainController.hpp"
 #include "game/screens/StartPanel.hpp"
 #include "support/GameHarness.hpp"
+#include "support/WaitUntil.hpp"
 
 namespace fs = std::filesystem;
 using engine::Clock;
@@ -43,7 +43,7 @@ class ClockPage {
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    test::WaitUntil([this] { return server_.is_running(); });
   }
   ~ClockPage() {
     server_.stop();
@@ -77,10 +77,8 @@ class MainControllerTest : public ::testing::Test {
   // Frames until the first clock reading has arrived.
   static void StepUntilRead(test::GameHarness& game) {
     game.Step(0.1);
-    for (int i = 0; i < 3000 && MainController::Instance->time == 0; ++i) {
-      game.Step(1.0 / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    test::WaitUntil([] { return MainController::Instance->time != 0; }, test::kPatience,
+                    [&] { game.Step(1.0 / 60); });
   }
   static MainData& Record() { return *MainController::Instance->mainData; }
 

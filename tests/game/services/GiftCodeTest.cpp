@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "engine/core/Log.hpp"
 #include "support/LoopbackServer.hpp"
@@ -16,6 +15,7 @@
 #include "game/core/MainController.hpp"
 #include "game/services/GiftCode.hpp"
 #include "support/GameHarness.hpp"
+#include "support/WaitUntil.hpp"
 
 using game::GiftCode;
 using game::MainController;
@@ -110,12 +110,12 @@ class GiftCodeRedemptionTest : public ::testing::Test {
     engine::Log::Clear();
     engine::PanelManager::Close("TipMessage");
     MainController::Instance->GetCDKey(code);
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         !engine::Log::Contains("API request") && std::chrono::steady_clock::now() < until;) {
-      game->Step(0.02);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    EXPECT_TRUE(StepUntil([] { return engine::Log::Contains("API request"); })) << code << " was not answered";
     game->Step(0.02);
+  }
+  // Runs frames until the server's thread has brought the fact about; false at the deadline.
+  bool StepUntil(const std::function<bool()>& fact) {
+    return test::WaitUntil(fact, test::kPatience, [this] { game->Step(0.02); });
   }
   static game::MainData& Record() { return *MainController::Instance->mainData; }
 
@@ -206,11 +206,7 @@ TEST_F(GiftCodeRedemptionTest, YesWhileACodeIsBeingCheckedSendsNothingNew) {
   }
   int coin = Record().coin;
   MainController::Instance->GetCDKey("FIRST");
-  for (int i = 0; i < 500 && Received() == 0; ++i) {
-    game->Step(0.02);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  ASSERT_EQ(Received(), 1u);
+  ASSERT_TRUE(StepUntil([this] { return Received() == 1; }));
   game->Step(1);
   EXPECT_EQ(Record().coin, coin) << "a hanging service pays nothing and the game goes on";
   Release();

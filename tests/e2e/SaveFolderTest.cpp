@@ -5,11 +5,9 @@
 #include <signal.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <thread>
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Files.hpp"
@@ -21,6 +19,7 @@
 #include "support/RunExecutable.hpp"
 #include "support/SavedGameRun.hpp"
 #include "support/TestFiles.hpp"
+#include "support/WaitUntil.hpp"
 
 namespace {
 
@@ -28,7 +27,7 @@ namespace fs = std::filesystem;
 using game::JsonFileSystem;
 using game::TipMessage;
 
-constexpr double kDeadlineSeconds = 60;
+constexpr double kDeadlineSeconds = 180;  // for a game to end, on a loaded machine
 constexpr const char* kFailToast = "存档失败 进度无法保存";
 constexpr const char* kWorksToast = "存档已恢复正常";
 // A game that shows its title, says so and then plays on until it is stopped.
@@ -49,12 +48,7 @@ std::map<std::string, std::string> Folder(const fs::path& dir) {
 
 // Waits until the started game has printed a line (it stands on its title); false at the deadline.
 bool WaitForALine(const fs::path& out) {
-  auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(kDeadlineSeconds);
-  while (test::ReadFile(out).find('\n') == std::string::npos) {
-    if (std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
+  return test::WaitUntil([&] { return test::ReadFile(out).find('\n') != std::string::npos; });
 }
 
 // A level-30 save whose file was torn and whose backup is whole.

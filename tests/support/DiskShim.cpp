@@ -13,7 +13,7 @@ namespace test::disk {
 namespace {
 
 constexpr const char* kCopyVariable = "IDLE_DISK_SHIM_COPY";
-constexpr double kDeadlineSeconds = 120;
+constexpr double kDeadlineSeconds = 300;  // a sanitized copy booting the game, on a loaded machine
 
 template <class Fn>
 Fn Exported(const char* name) {

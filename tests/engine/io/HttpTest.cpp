@@ -9,9 +9,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "support/LoopbackServer.hpp"
+#include "support/WaitUntil.hpp"
 #include "engine/app/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/io/Http.hpp"
@@ -84,11 +84,7 @@ class HttpTest : public ::testing::Test {
   // Steps the engine, as the game would, until the condition holds (bounded, in case it never does).
   template <class F>
   void StepUntil(F done) {
-    auto giveUp = std::chrono::steady_clock::now() + 15s;
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      engine.Frame(1 / 60.f);
-      std::this_thread::sleep_for(1ms);
-    }
+    test::WaitUntil(done, test::kPatience, [&] { engine.Frame(1 / 60.f); });
   }
   void Finish(const std::shared_ptr<HttpRequest>& request) {
     StepUntil([&] { return request->IsDone(); });

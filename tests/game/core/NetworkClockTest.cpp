@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "engine/core/Log.hpp"
 #include "engine/io/Clock.hpp"
 #include "game/core/MainController.hpp"
 #include "support/ClockPage.hpp"
 #include "support/GameHarness.hpp"
+#include "support/WaitUntil.hpp"
 
 using engine::Clock;
 using engine::DateTime;
@@ -33,13 +32,10 @@ class NetworkClockTest : public ::testing::Test {
   }
   // Frames until the start-up reading has ended (it sets the time, from the page or the device).
   static void StepUntilRead(test::GameHarness& game) {
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     game.Step(0.1);
-    while (MainController::Instance->time == 0 && std::chrono::steady_clock::now() < giveUp) {
-      game.Step(1.0 / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_NE(MainController::Instance->time, 0) << "no clock reading";
+    ASSERT_TRUE(test::WaitUntil([] { return MainController::Instance->time != 0; }, test::kPatience,
+                                [&] { game.Step(1.0 / 60); }))
+        << "no clock reading";
   }
 
   test::ClockPage page;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "engine/app/Script.hpp"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UI.hpp"
+#include "support/TestFiles.hpp"
 
 namespace engine {
 namespace {
@@ -21,14 +23,20 @@ namespace {
 // UIRoot/StartPanel with a button at canvas (540 + 200, 960) = bottom-left (740, 960), a second
 // button under a cover, a hidden button, a plain label and an input field.
 struct AppHostTest : ::testing::Test {
-  AppHostTest() : host(Headless()) {
+  AppHostTest() : host(Headless(dataDir)) {
     std::string error;
     EXPECT_TRUE(host.Start([this] { Build(); }, error)) << error;
   }
+  ~AppHostTest() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
 
-  static AppOptions Headless() {
+  // A data folder of its own: the host holds it for as long as it runs.
+  static AppOptions Headless(const std::filesystem::path& dataDir) {
     AppOptions o;
     o.headless = true;
+    o.dataDir = dataDir;
     return o;
   }
 
@@ -54,6 +62,7 @@ struct AppHostTest : ::testing::Test {
     Box("Name", &panel->transform(), {0, -400})->AddComponent<InputField>();
   }
 
+  std::filesystem::path dataDir = test::MakeTempFolder("apphost");
   AppHost host;
   int clicks = 0;
 };

@@ -50,6 +50,21 @@ std::optional<MainData> Parse(std::string_view scrambled, std::string& reason) {
   return ReadMainData(json);
 }
 
+// A save file as read: its scrambled text, and the record in it when there is one.
+struct SavedText {
+  std::optional<std::string> text;
+  std::optional<MainData> record;
+};
+
+// Reads the file in the data folder; a text that does not give a record is logged with the reason.
+SavedText ReadSave(std::string_view fileName) {
+  SavedText read{Files::ReadAllText(fileName), std::nullopt};
+  std::string reason = "the file cannot be read";
+  if (read.text) read.record = Parse(*read.text, reason);
+  if (!read.record) Log::Error("failed to load data from {}. \n {}", PathText(fileName), reason);
+  return read;
+}
+
 // The files this run wrote or read back whole, as they stood then. A file that still has its stamp
 // needs no second reading before it becomes the backup.
 class KnownFiles {
@@ -213,12 +228,7 @@ void JsonFileSystem::WaitForSaves() { Writer().Flush(); }
 
 std::optional<MainData> JsonFileSystem::LoadFromJson(std::string_view fileName) {
   WaitForSaves();  // a read sees every save handed over before it
-  auto scrambled = Files::ReadAllText(fileName);
-  std::string reason = "the file cannot be read";
-  std::optional<MainData> data;
-  if (scrambled) data = Parse(*scrambled, reason);
-  if (!data) Log::Error("failed to load data from {}. \n {}", PathText(fileName), reason);
-  return data;
+  return ReadSave(fileName).record;
 }
 
 void JsonFileSystem::DeleteSaveFile(std::string_view fileName) {
@@ -246,17 +256,14 @@ std::optional<MainData> JsonFileSystem::LoadOrRecover(std::string_view fileName)
       return data;
     }
   }
-  std::string reason;
-  auto kept = Files::Exists(backup.name) ? Files::ReadAllText(backup.name) : std::nullopt;
-  auto restored = kept ? Parse(*kept, reason) : std::nullopt;
-  if (!restored) {
-    if (kept) Log::Error("failed to load data from {}. \n {}", backup.Path().string(), reason);
+  SavedText kept = Files::Exists(backup.name) ? ReadSave(backup.name) : SavedText{};
+  if (!kept.record) {
     if (hasFile) MoveAside(file);
-    if (kept) MoveAside(backup);
+    if (kept.text) MoveAside(backup);
     return std::nullopt;
   }
-  RestoreFromBackup(file, hasFile, *kept);
-  return restored;
+  RestoreFromBackup(file, hasFile, *kept.text);
+  return kept.record;
 }
 
 }  // namespace game

@@ -8,16 +8,14 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "support/HubFixture.hpp"
+#include "support/ProbeData.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace {
 
 using engine::PanelManager;
 
-class ProbeData : public engine::PanelData {
- public:
-  int value = 0;
-};
+using test::ProbeData;
 
 class ProbeScreen : public game::DialogScreen<ProbeScreen, ProbeData> {
  public:
@@ -43,11 +41,7 @@ class ProbeScreen : public game::DialogScreen<ProbeScreen, ProbeData> {
 class DialogScreenTest : public HubFixture {
  protected:
   void SetUp() override { Boot(); }
-  static std::shared_ptr<ProbeData> Value(int v) {
-    auto d = std::make_shared<ProbeData>();
-    d->value = v;
-    return d;
-  }
+  static std::shared_ptr<ProbeData> Value(int v) { return ProbeData::Value(v); }
   static ProbeScreen* Probe() { return PanelManager::Get<ProbeScreen>(); }
   // The backdrop too is clicked by its path: the driver aims at its part outside the card.
   void Press(const std::string& path) {

@@ -9,15 +9,13 @@
 #include "game/screens/TempBagBtnPanel.hpp"
 #include "game/ui/RecordScreen.hpp"
 #include "support/HubFixture.hpp"
+#include "support/ProbeData.hpp"
 
 namespace {
 
 using engine::PanelManager;
 
-class ProbeData : public engine::PanelData {
- public:
-  int value = 0;
-};
+using test::ProbeData;
 
 class RecordProbe : public game::RecordScreen<ProbeData> {
  public:
@@ -41,11 +39,7 @@ class RecordProbe : public game::RecordScreen<ProbeData> {
 class RecordScreenTest : public HubFixture {
  protected:
   void SetUp() override { Boot(); }
-  static std::shared_ptr<ProbeData> Value(int v) {
-    auto d = std::make_shared<ProbeData>();
-    d->value = v;
-    return d;
-  }
+  static std::shared_ptr<ProbeData> Value(int v) { return ProbeData::Value(v); }
 };
 
 TEST_F(RecordScreenTest, AdoptsTheRecordBeforeItsOwnStepsAndDropsItOnClose) {

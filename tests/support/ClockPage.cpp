@@ -20,6 +20,7 @@ ClockPage::ClockPage() {
     held_.wait(lock, [this] { return !hold_; });
     res.status = status_;
     if (date_) res.set_header("Date", *date_);
+    if (!location_.empty()) res.set_header("Location", location_);
     if (endless_) res.set_chunked_content_provider("text/plain", Endless);
     else res.set_content(bodyBytes_ ? std::string(bodyBytes_, 'x') : "ok", "text/plain");
   });
@@ -34,10 +35,11 @@ ClockPage::~ClockPage() {
   thread_.join();
 }
 
-void ClockPage::Answer(int status, std::optional<std::string> date) {
+void ClockPage::Answer(int status, std::optional<std::string> date, std::string location) {
   std::lock_guard lock(mutex_);
   status_ = status;
   date_ = std::move(date);
+  location_ = std::move(location);
 }
 
 void ClockPage::LongBody(size_t bytes) {

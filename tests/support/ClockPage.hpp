@@ -1,4 +1,4 @@
-// A clock page on loopback: answers every GET with the chosen status and Date header, for tests
+// A clock page on loopback: answers every GET with the chosen status and headers, for tests
 // of the network clock (in the test process or a game run against its Url()).
 #pragma once
 #include <httplib.h>
@@ -18,7 +18,8 @@ class ClockPage {
   ClockPage(const ClockPage&) = delete;
   ClockPage& operator=(const ClockPage&) = delete;
 
-  void Answer(int status, std::optional<std::string> date);
+  // Every answer's status and Date header, and its Location header when one is given.
+  void Answer(int status, std::optional<std::string> date, std::string location = {});
   // Every answer's body: "ok" by default, else `bytes` of filler, or a chunked stream that never
   // ends (until the client hangs up).
   void LongBody(size_t bytes);
@@ -38,6 +39,7 @@ class ClockPage {
   int requests_ = 0;
   int status_ = 200;
   std::optional<std::string> date_;
+  std::string location_;
   size_t bodyBytes_ = 0;
   bool endless_ = false;
 };

@@ -50,4 +50,7 @@ class LoopbackServer {
   std::thread thread_;
 };
 
+// An address on loopback that nothing listens on: a free port, bound for a moment to learn its number.
+std::string RefusedUrl();
+
 }  // namespace test

@@ -86,9 +86,50 @@ std::optional<int> NameIndex(const std::array<std::string_view, N>& names, std::
   return std::nullopt;
 }
 
-bool SeparatorsFit(std::string_view s) {
-  return s.size() == 29 && s.substr(3, 2) == ", " && s[7] == ' ' && s[11] == ' ' && s[16] == ' ' && s[19] == ':' &&
-         s[22] == ':' && s.substr(25) == " GMT";
+// Where a date's fields stand: ' ', ',' and ':' in the mask must stand in the text as they are; any
+// other mask character marks a field's place.
+struct Layout {
+  std::string_view mask;
+  size_t weekday, day, month, year, hour;
+  bool spacePaddedDay;  // " 6" for the 6th
+};
+constexpr Layout kFixdate{"www, dd mmm yyyy hh:mm:ss", 0, 5, 8, 12, 17, false};  // then a zone
+constexpr Layout kAsctime{"www mmm dd hh:mm:ss yyyy", 0, 8, 4, 20, 11, true};    // GMT, as every HTTP date
+
+bool SeparatorsFit(std::string_view text, std::string_view mask) {
+  if (text.size() != mask.size()) return false;
+  for (size_t i = 0; i < mask.size(); ++i)
+    if ((mask[i] == ' ' || mask[i] == ',' || mask[i] == ':') && text[i] != mask[i]) return false;
+  return true;
+}
+
+std::optional<DateTime> ParseLayout(std::string_view s, const Layout& layout) {
+  if (!SeparatorsFit(s, layout.mask)) return std::nullopt;
+  std::string_view dayText = s.substr(layout.day, 2);
+  if (layout.spacePaddedDay && dayText[0] == ' ') dayText.remove_prefix(1);
+  auto weekday = NameIndex(kDayNames, s.substr(layout.weekday, 3));
+  auto month = NameIndex(kMonthNames, s.substr(layout.month, 3));
+  auto day = Number(dayText), year = Number(s.substr(layout.year, 4));
+  auto hour = Number(s.substr(layout.hour, 2)), minute = Number(s.substr(layout.hour + 3, 2)),
+       second = Number(s.substr(layout.hour + 6, 2));
+  if (!weekday || !month || !day || !year || !hour || !minute || !second) return std::nullopt;
+  DateTime t{*year, *month + 1, *day, *hour, *minute, *second, 0};
+  if (t.year < 1 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 ||
+      t.second > 59 || t.DayOfWeek() != *weekday)
+    return std::nullopt;
+  return t;
+}
+
+// Seconds east of UTC: a name of UTC itself, or "+hhmm", "+hh:mm", "-hhmm", "-hh:mm" up to 14 hours.
+// Other zone names are refused: several stand for more than one zone ("CST").
+std::optional<int> ZoneOffset(std::string_view zone) {
+  if (zone == "GMT" || zone == "UTC" || zone == "UT" || zone == "Z") return 0;
+  const bool colon = zone.size() == 6 && zone[3] == ':';
+  if (zone.size() != (colon ? 6u : 5u) || (zone[0] != '+' && zone[0] != '-')) return std::nullopt;
+  auto hours = Number(zone.substr(1, 2)), minutes = Number(zone.substr(colon ? 4 : 3, 2));
+  if (!hours || !minutes || *hours > 14 || *minutes > 59) return std::nullopt;
+  int seconds = *hours * 3600 + *minutes * 60;
+  return zone[0] == '-' ? -seconds : seconds;
 }
 
 }  // namespace
@@ -125,17 +166,18 @@ int64_t Clock::SecondsSinceEpoch(const DateTime& time) { return FloorDiv(ToMs(ti
 DateTime Clock::FromSecondsSinceEpoch(int64_t seconds) { return FromMs(seconds * 1000); }
 
 std::optional<DateTime> Clock::ParseHttpDate(std::string_view s) {
-  if (!SeparatorsFit(s)) return std::nullopt;
-  auto weekday = NameIndex(kDayNames, s.substr(0, 3));
-  auto month = NameIndex(kMonthNames, s.substr(8, 3));
-  auto day = Number(s.substr(5, 2)), year = Number(s.substr(12, 4));
-  auto hour = Number(s.substr(17, 2)), minute = Number(s.substr(20, 2)), second = Number(s.substr(23, 2));
-  if (!weekday || !month || !day || !year || !hour || !minute || !second) return std::nullopt;
-  DateTime t{*year, *month + 1, *day, *hour, *minute, *second, 0};
-  if (t.year < 1 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 ||
-      t.second > 59 || t.DayOfWeek() != *weekday)
-    return std::nullopt;
-  return t;
+  if (!s.ends_with(" GMT")) return std::nullopt;
+  return ParseLayout(s.substr(0, s.size() - 4), kFixdate);
+}
+
+std::optional<DateTime> Clock::ParseDate(std::string_view s) {
+  if (auto asctime = ParseLayout(s, kAsctime)) return asctime;
+  const size_t zoneAt = kFixdate.mask.size() + 1;
+  if (s.size() <= zoneAt || s[zoneAt - 1] != ' ') return std::nullopt;
+  auto offset = ZoneOffset(s.substr(zoneAt));
+  auto inZone = ParseLayout(s.substr(0, zoneAt - 1), kFixdate);
+  if (!offset || !inZone) return std::nullopt;
+  return inZone->AddSeconds(-*offset);
 }
 
 void Clock::SetFixedUtc(std::optional<DateTime> utc) {

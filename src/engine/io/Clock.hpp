@@ -33,6 +33,10 @@ class Clock {
   // The RFC 1123 form "Sat, 26 Dec 2026 02:00:00 GMT" as a UTC time; nothing for a malformed text,
   // unknown names, out-of-range fields or a weekday that does not fit the date.
   static std::optional<DateTime> ParseHttpDate(std::string_view text);
+  // The date forms a server may send, as a UTC time: the layout above with the zone GMT, UTC, UT, Z
+  // or a numeric offset ("+0800", "-05:00"), or asctime "Sat Dec 26 02:00:00 2026" (" 6" for the
+  // 6th), which carries no zone and is GMT as every HTTP date. Nothing for any other text.
+  static std::optional<DateTime> ParseDate(std::string_view text);
 
   // Test and script support: a fixed UTC time instead of the system clock (nothing: the system clock again),
   static void SetFixedUtc(std::optional<DateTime> utc);

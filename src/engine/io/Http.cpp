@@ -13,7 +13,7 @@ namespace {
 
 Http* gCurrent = nullptr;
 constexpr double kDefaultTimeout = 10;
-constexpr long kFirstSuccess = 200, kPastSuccess = 300;
+constexpr long kFirstSuccess = 200, kPastSuccess = 300, kPastRedirect = 400;
 
 void GlobalInit() {
   static std::once_flag once;
@@ -177,9 +177,11 @@ void Http::Poll() {
   }
 }
 
-// Only a 2xx status is a success; any other (a redirect, which is never followed, included) is a protocol error.
+// A body counts only from a 2xx answer; a redirect, never followed, is a protocol error there. A
+// headers-only request wants the final answer itself, so a 3xx one succeeds too. 4xx and 5xx fail both.
 void Http::End(HttpRequest& request) {
-  if (request.status_ >= kFirstSuccess && request.status_ < kPastSuccess) {
+  const long past = request.headersOnly_ ? kPastRedirect : kPastSuccess;
+  if (request.status_ >= kFirstSuccess && request.status_ < past) {
     request.Finish(HttpResult::Success, {});
     return;
   }

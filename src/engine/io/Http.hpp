@@ -27,7 +27,8 @@ class Http : public EngineSystem {
   static std::shared_ptr<HttpRequest> Get(std::string_view url, double timeoutSeconds = 10);
   // A GET that reads only the answer's headers: it ends as soon as the final header block is in
   // (an interim 1xx block does not count) and closes the transfer there, whatever the body's size.
-  // The status rule is the same as for any request.
+  // Any final answer short of an error succeeds: 2xx, and 3xx (a redirect is not followed, and its
+  // headers are the server's own); 4xx and 5xx are protocol errors.
   static std::shared_ptr<HttpRequest> GetHeaders(std::string_view url, double timeoutSeconds = 10);
   static std::shared_ptr<HttpRequest> Post(std::string_view url, std::string body, std::string_view contentType,
                                            double timeoutSeconds = 10);

@@ -28,7 +28,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
 
   bool IsDone() const { return result_ != HttpResult::InProgress; }
   // ConnectionError: no whole answer (refused, time-out, bad address, aborted, body too long);
-  // ProtocolError: a status other than 2xx.
+  // ProtocolError: a status other than 2xx (other than 2xx or 3xx for a headers-only request).
   HttpResult result() const { return result_; }
   long status() const { return status_; }       // 0 until a status line has arrived
   const std::string& error() const { return error_; }  // empty on success

@@ -31,32 +31,6 @@ std::string Trim(std::string text) {
   return b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
 }
 
-// "+hh:mm", "+hhmm" or "-hh:mm" as seconds east of UTC.
-std::optional<int> ParseOffset(const std::string& zone) {
-  if (zone.size() < 2) return std::nullopt;
-  std::string digits;
-  for (char c : zone.substr(1))
-    if (c != ':') digits += c;
-  if ((zone[0] != '+' && zone[0] != '-') || digits.size() != 4 ||
-      !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
-    return std::nullopt;
-  int hours = std::stoi(digits.substr(0, 2)), minutes = std::stoi(digits.substr(2));
-  if (hours > 14 || minutes > 59) return std::nullopt;
-  int seconds = hours * 3600 + minutes * 60;
-  return zone[0] == '-' ? -seconds : seconds;
-}
-
-// "ddd, dd MMM yyyy HH:mm:ss <offset>" as a UTC time.
-std::optional<engine::DateTime> ParseWithOffset(const std::string& text) {
-  size_t space = text.rfind(' ');
-  if (space == std::string::npos) return std::nullopt;
-  std::optional<int> offset = ParseOffset(text.substr(space + 1));
-  if (!offset) return std::nullopt;
-  std::optional<engine::DateTime> at = engine::Clock::ParseHttpDate(text.substr(0, space) + " GMT");
-  if (!at) return std::nullopt;
-  return at->AddSeconds(-*offset);
-}
-
 }  // namespace
 
 // Readings at once, after the first wait, then every 49 to 120 s for as long as the game runs.
@@ -77,7 +51,8 @@ engine::Routine MainController::GetWebTime() {
     co_return;
   }
   engine::DateTime localBefore = engine::Clock::LocalNow();
-  // Only the headers are read: a page of any length gives its Date as soon as they are in.
+  // Only the headers are read: a page of any length gives its Date as soon as they are in. A redirect
+  // is an answer too (not followed: its Date is the server's clock); an error status is not.
   std::shared_ptr<engine::HttpRequest> request = engine::Http::GetHeaders(engine::Settings::String("clockUrl"),
                                                                           kClockTimeoutSeconds);
   request->quiet = true;
@@ -111,13 +86,14 @@ void MainController::ReportClockFailure(const std::string& error) {
 std::optional<engine::DateTime> MainController::FormattingGMT(const std::string& text) {
   std::optional<engine::DateTime> utc;
   if (text.find("+0") != std::string::npos) {
+    // The numeric offset gives the zone ("GMT+0800" once its GMT is gone).
     std::string stripped = text;
     EraseAll(stripped, "GMT");
-    utc = ParseWithOffset(Trim(stripped));
+    utc = engine::Clock::ParseDate(Trim(stripped));
   } else if (Upper(text).find("GMT") != std::string::npos) {
     utc = engine::Clock::ParseHttpDate(Trim(text));
   } else {
-    utc = ParseWithOffset(Trim(text));
+    utc = engine::Clock::ParseDate(Trim(text));
   }
   if (!utc) {
     engine::Log::Error("时间转换错误...not a date: \"{}\"", engine::Log::Excerpt(text));

@@ -1,8 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -34,19 +30,6 @@ struct Fetcher : Component {
   }
 };
 
-// A port on loopback that nothing listens on: bound for a moment to learn a free number, then released.
-int ClosedPort() {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof addr;
-  bind(fd, reinterpret_cast<sockaddr*>(&addr), size);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size);
-  close(fd);
-  return ntohs(addr.sin_port);
-}
-
 class HttpTest : public ::testing::Test {
  protected:
   void SetUp() override { engine.AddSystem(&http); }
@@ -67,13 +50,14 @@ class HttpTest : public ::testing::Test {
       return {200, {}, received};
     }
     if (req.path == "/say") return {200, {}, req.body};
-    if (req.path.starts_with("/status/")) return {std::stoi(req.path.substr(8)), {}, "{\"error\":\"no\"}"};
+    if (req.path.starts_with("/status/"))
+      return {std::stoi(req.path.substr(8)), {{"Date", kDate}}, "{\"error\":\"no\"}"};
     if (req.path == "/redirect") return {302, {{"Location", "/echo"}}, "{\"success\":true}"};
     if (req.path == "/bound") return {200, {}, std::string(HttpRequest::kMaxBody, 'b')};
     if (req.path == "/huge") return {200, {{"Date", kDate}}, "", std::string(64 * 1024, 'h'), 300u << 20};
     if (req.path == "/endless") return {200, {{"Date", kDate}}, "{\"success\":true,", std::string(4096, ' ')};
     if (req.path == "/interim") return {200, {{"Date", kDate}}, "tick", "", 0, "HTTP/1.1 100 Continue\r\n\r\n"};
-    if (req.path == "/moved") return {301, {{"Date", kDate}, {"Location", "/clock"}}, "", std::string(4096, 'm')};
+    if (req.path == "/moved") return {301, {{"Date", kDate}, {"Location", test::RefusedUrl()}}, "", std::string(4096, 'm')};
     std::unique_lock lock(mutex);
     release.wait_for(lock, 5s, [this] { return released; });
     return {200, {}, "late"};
@@ -172,27 +156,46 @@ TEST_F(HttpTest, BodyLongerThanTheBoundFailsWithoutBeingRead) {
 }
 
 // A headers-only request ends with the final header block, whatever follows it: a body far past the
-// bound, one that never ends, or an interim 1xx block before the real answer. The status rule holds.
+// bound, one that never ends, or an interim 1xx block before the real answer. A redirect is such an
+// answer, and is not followed (its target refuses connections).
 TEST_F(HttpTest, HeadersOnlyRequestEndsWithTheHeadersWhateverTheBody) {
   const struct {
     const char* path;
-    HttpResult result;
     long status;
-  } cases[] = {
-      {"/clock", HttpResult::Success, 200},         {"/huge", HttpResult::Success, 200},
-      {"/endless", HttpResult::Success, 200},       {"/interim", HttpResult::Success, 200},
-      {"/moved", HttpResult::ProtocolError, 301},
-  };
+  } cases[] = {{"/clock", 200}, {"/huge", 200}, {"/endless", 200}, {"/interim", 200}, {"/moved", 301}};
   for (const auto& c : cases) {
     auto request = Http::GetHeaders(Url(c.path), 60);
     Finish(request);
-    EXPECT_EQ(request->result(), c.result) << c.path << ": " << request->error();
+    EXPECT_EQ(request->result(), HttpResult::Success) << c.path << ": " << request->error();
     EXPECT_EQ(request->status(), c.status) << c.path;
     EXPECT_EQ(request->GetResponseHeader("Date"), kDate) << c.path;
     EXPECT_EQ(request->body(), "") << c.path;
   }
-  EXPECT_EQ(Received(), "") << "the redirect's target was asked";
   EXPECT_EQ(http.pendingCount(), 0u);
+}
+
+// Headers alone succeed with any final answer short of an error: 2xx and 3xx. 4xx and 5xx stay
+// protocol errors, their headers kept; an interim block with nothing after it is no answer at all.
+TEST_F(HttpTest, HeadersOnlyRequestSucceedsWithAnyAnswerShortOfAnError) {
+  const struct {
+    int status;
+    HttpResult result;
+  } cases[] = {
+      {200, HttpResult::Success},        {204, HttpResult::Success},       {301, HttpResult::Success},
+      {302, HttpResult::Success},        {303, HttpResult::Success},       {304, HttpResult::Success},
+      {307, HttpResult::Success},        {308, HttpResult::Success},       {400, HttpResult::ProtocolError},
+      {404, HttpResult::ProtocolError},  {500, HttpResult::ProtocolError}, {503, HttpResult::ProtocolError},
+      {100, HttpResult::ConnectionError},
+  };
+  for (const auto& c : cases) {
+    auto request = Http::GetHeaders(Url("/status/" + std::to_string(c.status)));
+    Finish(request);
+    EXPECT_EQ(request->result(), c.result) << c.status << ": " << request->error();
+    if (c.result == HttpResult::ConnectionError) continue;
+    EXPECT_EQ(request->status(), c.status);
+    EXPECT_EQ(request->GetResponseHeader("Date"), kDate) << c.status;
+    EXPECT_EQ(request->error(), c.result == HttpResult::Success ? "" : "HTTP status " + std::to_string(c.status));
+  }
 }
 
 TEST_F(HttpTest, LogShowsOnlyTheStartOfALongBody) {
@@ -235,7 +238,7 @@ TEST_F(HttpTest, LogEscapesWhatCouldSteerTheConsole) {
 }
 
 TEST_F(HttpTest, RefusedConnectionIsConnectionError) {
-  auto request = Http::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
+  auto request = Http::Get(test::RefusedUrl());
   Finish(request);
   EXPECT_EQ(request->result(), HttpResult::ConnectionError);
   EXPECT_NE(request->error(), "");

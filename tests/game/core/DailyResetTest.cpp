@@ -13,6 +13,7 @@
 #include "engine/io/Settings.hpp"
 #include "game/core/MainController.hpp"
 #include "support/ClockPage.hpp"
+#include "support/LoopbackServer.hpp"
 #include "support/WaitUntil.hpp"
 
 using engine::Clock;
@@ -118,6 +119,32 @@ TEST_F(DailyResetTest, FailuresAreLogged) {
     page.Answer(c.status, c.date);
     Read();
     EXPECT_TRUE(engine::Log::Contains(c.line)) << c.line;
+  }
+}
+
+// The Date of any final answer short of an error is the reading: a redirect's (not followed: its
+// target refuses) and one in asctime form. An error status leaves the device's clock, with a warning.
+TEST_F(DailyResetTest, AnyAnswerShortOfAnErrorGivesItsDate) {
+  const std::string refused = test::RefusedUrl();
+  const struct {
+    int status;
+    const char* date;
+    int64_t time;
+    bool warned;
+  } cases[] = {
+      {301, "Sat, 26 Dec 2026 09:00:00 GMT", Seconds(At(9)), false},
+      {302, "Sat, 26 Dec 2026 10:00:00 GMT", Seconds(At(10)), false},
+      {200, "Sat Dec 26 11:00:00 2026", Seconds(At(11)), false},
+      {404, "Sat, 26 Dec 2026 09:00:00 GMT", Seconds(At(12, 34, 56)), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    engine::Log::Clear();
+    page.Answer(c.status, c.date, refused);
+    mc->time = 0;
+    Read();
+    EXPECT_EQ(mc->time, c.time);
+    EXPECT_EQ(engine::Log::Contains("API request failed"), c.warned);
   }
 }
 

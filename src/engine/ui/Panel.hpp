@@ -27,9 +27,9 @@ class Panel : public Component {
   // control fails the open.
   virtual void BindControls(LayoutBinder& binder) { (void)binder; }
 
-  // A screen that stays over every screen opened after it (the toast) is raised again after each
-  // open and then told so.
-  virtual bool StaysOnTop() const { return false; }
+  // A screen on an overlay layer above 0 stays over every screen opened after it: it is raised again
+  // after each open, higher layers over lower ones, and then told so.
+  virtual int OverlayLayer() const { return 0; }
   virtual void OnRaised() {}
 
   // Closes this screen through the PanelManager.

@@ -1,5 +1,6 @@
 #include "engine/ui/PanelManager.hpp"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,14 +55,15 @@ Panel* PanelManager::OpenPanel(const char* name, Factory make, std::shared_ptr<P
   // Any step may close the screen again (or open others over it).
   if (panel) panel->OnOpen(data);
   if (panel) panel->OnShow(data);
-  RaiseStaysOnTop();
+  RaiseOverlays();
   return panel.get();
 }
 
-void PanelManager::RaiseStaysOnTop() {
+void PanelManager::RaiseOverlays() {
   std::vector<Ref<Panel>> raised;
   for (auto& [name, panel] : OpenPanels())
-    if (panel && panel->StaysOnTop()) raised.push_back(panel);
+    if (panel && panel->OverlayLayer() > 0) raised.push_back(panel);
+  std::ranges::stable_sort(raised, {}, [](const Ref<Panel>& panel) { return panel->OverlayLayer(); });
   for (auto& panel : raised) panel->transform().SetAsLastSibling();
   for (auto& panel : raised)
     if (panel) panel->OnRaised();

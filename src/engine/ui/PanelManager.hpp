@@ -3,8 +3,9 @@
 // A screen class T derives from Panel and names itself with `static constexpr const char* kName`.
 // The first Open<T> loads the layout assets/ui/<kName>.json under UIRoot, names the object kName,
 // adds T, binds its controls and runs OnInit; every Open then moves it over the other screens and
-// runs OnOpen and OnShow with the record, all before Open returns; screens that stay on top then
-// go back over it. A layout that cannot be loaded or bound is logged and Open returns null.
+// runs OnOpen and OnShow with the record, all before Open returns; screens on an overlay layer then
+// go back over it, in the order of their layers. A layout that cannot be loaded or bound is logged
+// and Open returns null.
 #pragma once
 #include <memory>
 #include <string_view>
@@ -39,7 +40,7 @@ class PanelManager {
   static Panel* Make(GameObject& object) { return object.AddComponent<T>(); }
   static Panel* OpenPanel(const char* name, Factory make, std::shared_ptr<PanelData> data);
   static Panel* Create(const char* name, Factory make);
-  static void RaiseStaysOnTop();
+  static void RaiseOverlays();
 };
 
 }  // namespace engine

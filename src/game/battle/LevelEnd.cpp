@@ -1,7 +1,9 @@
 #include "game/battle/LevelEnd.hpp"
 
 #include "engine/ui/LayoutBinder.hpp"
+#include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/MonsterContext.hpp"
 #include "game/battle/MonsterGenerator.hpp"
 #include "game/battle/Player.hpp"
 #include "game/battle/PlayerGenerator.hpp"
@@ -63,14 +65,29 @@ int LevelEnd::FloorsToMove() const {
   return h && data_ && h->mapNumber == GameMode::kMainDungeon ? data_->levelNumber : 0;
 }
 
+bool LevelEnd::Pending() {
+  const Player* hero = MonsterContext::HeroController();
+  return engine::PanelManager::IsOpen(kName) || (hero && hero->RunEndPending());
+}
+
+void LevelEnd::EndNow() {
+  Player* hero = MonsterContext::HeroController();
+  StartFloor(hero ? hero->CancelRunEnd() : 0);
+}
+
 void LevelEnd::Finish() {
   if (!HasController()) return;
-  MainController& h = Controller();
-  if (MainPanel* panel = h.mainPanel.get()) panel->GameLevelAdd(FloorsToMove(), 0);
-  Record().hp = h.hp;
-  if (PlayerGenerator::Instance)
-    if (Player* hero = PlayerGenerator::Instance->playerController.get()) hero->UpdateBar();
+  StartFloor(FloorsToMove());
   CloseSelf();
+}
+
+// Full health comes before the bar is redrawn, so a hero at 0 health shows no defeat.
+void LevelEnd::StartFloor(int floors) {
+  if (!HasController()) return;
+  MainController& h = Controller();
+  if (MainPanel* panel = h.mainPanel.get()) panel->GameLevelAdd(floors, 0);
+  Record().hp = h.hp;
+  if (Player* hero = MonsterContext::HeroController()) hero->UpdateBar();
 }
 
 }  // namespace game

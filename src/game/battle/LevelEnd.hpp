@@ -36,11 +36,18 @@ class LevelEnd : public RecordScreen<LevelEndData> {
   void OnClear() override;
   // The floors the countdown moves at its end: the notice's number in the main dungeon, none from a run.
   int FloorsToMove() const;
+  // Whether an end of floor or run is still to come: the hero's loot collection or this notice.
+  static bool Pending();
+  // Ends the floor now instead: the end still to come is dropped and a main floor it had won is
+  // moved at once; the floor then starts at full health.
+  static void EndNow();
 
  private:
   void Open() override;
   engine::Routine Countdown();
   void Finish();
+  // Moves that many floors (0 starts the same one again) at full health.
+  static void StartFloor(int floors);
   void ShowClose();
 
   engine::RoutineHandle countdown_;

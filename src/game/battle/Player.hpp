@@ -136,6 +136,8 @@ class Player : public engine::Component {
   // a floor started over is not moved on by it. Returns the main-dungeon floors that end had won
   // (its boss fell), for the caller to move at once; the end of any other run pays none.
   int CancelRunEnd();
+  // The loot collection after a boss or a run still counts down to the end.
+  bool RunEndPending() const { return runEndPending_; }
   void GetItem(engine::GameObject* item);
 
   // Looks and pets (PlayerLooks.cpp).

@@ -6,6 +6,7 @@
 
 #include "engine/ui/PanelData.hpp"
 #include "game/ui/DialogScreen.hpp"
+#include "game/ui/OverlayLayers.hpp"
 
 namespace game {
 
@@ -30,6 +31,7 @@ class AdVideoPanel : public DialogScreen<AdVideoPanel, AdVideoPanelData> {
   void BindControls(engine::LayoutBinder& binder) override;
   // The countdown runs on the frames' real seconds: a video plays at its own pace whatever the game speed.
   void Update() override;
+  int OverlayLayer() const override { return OverlayLayers::kVideo; }
 
  private:
   // It shows over everything as it is: no pop-in, and it stays out of the dialogs' record.

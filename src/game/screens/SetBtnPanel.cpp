@@ -8,10 +8,10 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/LevelEnd.hpp"
 #include "game/battle/MonsterGenerator.hpp"
 #include "game/battle/PlayerGenerator.hpp"
 #include "game/core/MainController.hpp"
-#include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/ui/GameRecord.hpp"
 
@@ -74,19 +74,13 @@ void SetBtnPanel::SwitchEnergy() {
   TipMessage::Show(record.energy ? "开启省电模式" : "关闭省电模式");
 }
 
-// Full health comes before the bar is redrawn, so a hero at 0 health shows no defeat.
 void SetBtnPanel::RestartFloor() {
   TipMessage::Show("脱离卡死 重置关卡");
   if (PlayerGenerator::Instance) PlayerGenerator::Instance->StopUpdate();
   if (MonsterGenerator::Instance) MonsterGenerator::Instance->StopUpdate();
-  Player* hero = PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
   // A run end still to come is dropped, but a main floor whose boss fell stays won: the restart
   // then starts the next floor.
-  const int won = hero ? hero->CancelRunEnd() : 0;
-  MainController& controller = Controller();
-  if (controller.mainPanel) controller.mainPanel->GameLevelAdd(won, 0);
-  controller.mainData->hp = controller.hp;
-  if (hero) hero->UpdateBar();
+  LevelEnd::EndNow();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Routine.hpp"
 #include "engine/ui/PanelData.hpp"
+#include "game/ui/OverlayLayers.hpp"
 #include "game/ui/RecordScreen.hpp"
 
 namespace engine {
@@ -32,7 +33,7 @@ class TipMessage : public RecordScreen<TipMessageData> {
 
   void BindControls(engine::LayoutBinder& binder) override;
   void OnClear() override;
-  bool StaysOnTop() const override { return true; }
+  int OverlayLayer() const override { return OverlayLayers::kToast; }
   void OnRaised() override { Place(); }
   // Dialogs change what they show while the toast is up (a confirmation, a new button).
   void Update() override { Place(); }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/LayoutBinder.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/LevelEnd.hpp"
 #include "game/battle/Map.hpp"
 #include "game/battle/MonsterGenerator.hpp"
 #include "game/battle/ObjectPool.hpp"
@@ -69,6 +70,9 @@ void ModeStartPanel::StartRun() {
     TipMessage::Show(BusyToast());
     return;
   }
+  // A floor still ending (its boss fell, or the hero did) ends first, so that only the run's own
+  // end brings the hero back, to the floor it had won.
+  if (LevelEnd::Pending()) LevelEnd::EndNow();
   h.mapNumber = mapNumber;
   Bookkeep();
   RunModeStart();

@@ -1,15 +1,19 @@
 // How runs end: a run's monsters and bosses go with it, and the stuck-floor restart drops an end
-// of run still to come, so it never moves the main floor on, while a main floor already won stays won.
+// of run still to come, so it never moves the main floor on, while a main floor already won stays
+// won, also when a run starts before the floor has moved on.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/ui/PanelManager.hpp"
 #include "game/battle/LevelEnd.hpp"
 #include "game/battle/Monster.hpp"
 #include "game/battle/MonsterGenerator.hpp"
 #include "game/battle/ObjectPool.hpp"
+#include "game/core/GameMode.hpp"
 #include "support/HubFixture.hpp"
 #include "game/screens/SetBtnPanel.hpp"
 
@@ -139,5 +143,69 @@ TEST_F(RunEndTest, TheStuckRestartKeepsAMainFloorWhoseBossFell) {
     EXPECT_TRUE(MonsterGenerator::Instance->start) << "the next floor runs";
   }
 }
+
+// A run started from the hub in the seconds between the floor boss's fall and the floor's move.
+struct RunAfterBoss {
+  const char* name;
+  const char* button;  // on the hub
+  std::vector<std::string> clicks;
+  int mode;     // the run's mode; the main dungeon for the tower, whose climb leaves the field alone
+  float after;  // seconds after the boss fell: in the loot collection (1) or under the notice (4)
+};
+
+void PrintTo(const RunAfterBoss& run, std::ostream* out) { *out << run.name << " after " << run.after << " s"; }
+
+class RunAfterBossTest : public RunEndTest, public ::testing::WithParamInterface<RunAfterBoss> {};
+
+TEST_P(RunAfterBossTest, KeepsTheWonFloorAndRunsItsFullTime) {
+  const RunAfterBoss& run = GetParam();
+  const bool onTheField = run.mode != game::GameMode::kMainDungeon;
+  game::MainData& d = Record();
+  d.yishouHp[0] = 1'000'000'000'000;  // the beast outlasts the look
+  BeatTheFloorsBoss();
+  game->Step(run.after);
+  ASSERT_TRUE(game->Click(std::string("MainPanel/") + run.button).ok);
+  game->Step(0.4);
+  for (const std::string& control : run.clicks) ASSERT_TRUE(game->Click(control).ok) << control;
+  Sturdy();
+  if (onTheField) {
+    EXPECT_EQ(d.gameLevel, kFloor + 1) << "the won floor moves first";
+  }
+  // Well past the moment the floor's own end would have come.
+  game->Step(8);
+  EXPECT_EQ(MainController::Instance->mapNumber, run.mode) << "the run goes on";
+  EXPECT_EQ(engine::PanelManager::Get<game::LevelEnd>(), nullptr);
+  EXPECT_TRUE(MonsterGenerator::Instance->start);
+  if (run.mode == game::GameMode::kCoinDungeon) {
+    EXPECT_EQ(d.fb[2], 2) << "one entry spent, on a run that ran";
+  }
+  if (!onTheField) {
+    EXPECT_TRUE(d.motaBegin) << "the climb goes on";
+  }
+  // Then the run ends on its own terms: on its clock, the beast sealed, the climb done.
+  if (run.mode == game::GameMode::kCoinDungeon || run.mode == game::GameMode::kTwinsRealm) EndsOnNextTick(320);
+  d.yishouHp[0] = 0;
+  const int32_t climbs = d.motaLevel;
+  d.motaTimeDiff = 0.01f;
+  game->Step(8);
+  EXPECT_EQ(MainController::Instance->mapNumber, game::GameMode::kMainDungeon);
+  EXPECT_EQ(d.gameLevel, kFloor + 1) << "the hero comes back to the won floor";
+  if (!onTheField) {
+    EXPECT_EQ(d.motaLevel, climbs + 1);
+  }
+}
+
+const std::vector<std::string> kCoinDungeon = {"MapBtnPanel/Item3", "MapBtnPanel/DialogYesBtn"};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfRun, RunAfterBossTest,
+    ::testing::Values(
+        RunAfterBoss{"coin dungeon", "MapBtn", kCoinDungeon, game::GameMode::kCoinDungeon, 1},
+        RunAfterBoss{"coin dungeon", "MapBtn", kCoinDungeon, game::GameMode::kCoinDungeon, 4},
+        RunAfterBoss{"realm", "mijingBtn", {"MjBtnPanel/Item1", "MjBtnPanel/DialogYesBtn"},
+                     game::GameMode::kTwinsRealm, 1},
+        RunAfterBoss{"beast", "yishouBtn", {"YiShouBtnPanel/Item1", "YiShouBtnPanel/DialogYesBtn"},
+                     game::GameMode::kFirstBeast, 4},
+        RunAfterBoss{"tower", "huoBtn", {"MoTaPanel/ZButton_YES"}, game::GameMode::kMainDungeon, 4}));
 
 }  // namespace

@@ -1,16 +1,22 @@
 // The equipment detail: equip and unequip against the other hand, lock and decompose, refining
-// with its refusals, and enchanting.
+// with its refusals, enchanting, and a set view that can be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Button.hpp"
+#include "engine/sdl/Screenshot.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "support/CanvasBox.hpp"
 #include "support/NewGameFixture.hpp"
+#include "support/ShotPixel.hpp"
 #include "game/ui/ZhuangbeiList.hpp"
 #include "game/screens/ZhuangbeiMessage.hpp"
 
@@ -231,6 +237,47 @@ TEST_F(ZhuangbeiMessageTest, EnchantPricesAndCap) {
   int gem = record().gem;
   Press(screen->FumoStartBtn);
   EXPECT_EQ(record().gem, gem) << "a full item is not enchanted";
+}
+
+// Relative luminance of an sRGB colour with channels 0..1.
+double Luminance(double r, double g, double b) {
+  auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+TEST_F(ZhuangbeiMessageTest, TheSetViewsPanelLetsItsActiveLineAndTitleBeRead) {
+  record().zhuangbeiAdd.assign(6, "");
+  Add(3, 3, "sword");
+  Add(5, 3, "shield");
+  for (ZhuangbeiData& piece : record().zhuangbeiList) piece.tzType = 2;
+  record().zhuangbeiAdd[0] = "sword";
+  record().zhuangbeiAdd[1] = "shield";
+  ZhuangbeiMessage* screen = Open(record().zhuangbeiList.front());
+  ASSERT_NE(screen, nullptr);
+  Press(screen->ZSuitBg);
+  game_.Step(0.5);  // the screen's pop-in
+  ASSERT_TRUE(screen->Suit->activeSelf());
+  ASSERT_NE(screen->SuitText->text.find("<color=#FFFFFF>生命+10%[2件]</color>"), std::string::npos);
+  // The panel behind the text: the label's box drawn without its text, by its middle brightness.
+  const std::string text = screen->SuitText->text;
+  screen->SuitText->text.clear();
+  engine::Screenshot shot;
+  shot.Draw();
+  screen->SuitText->text = text;
+  const Box box = BoxOf(screen->SuitText->gameObject());
+  std::vector<double> panel;
+  for (int y = 960 - static_cast<int>(box.top); y < 960 - static_cast<int>(box.bottom); y += 4)
+    for (int x = 540 + static_cast<int>(box.left); x < 540 + static_cast<int>(box.right); x += 4) {
+      const engine::Rgb p = engine::PixelOf(shot.surface(), x, y);
+      panel.push_back(Luminance(p.r / 255.0, p.g / 255.0, p.b / 255.0));
+    }
+  std::nth_element(panel.begin(), panel.begin() + panel.size() / 2, panel.end());
+  const double behind = panel[panel.size() / 2];
+  constexpr double kReadable = 4.5;
+  EXPECT_GE(Contrast(1.0, behind), kReadable) << "the active line's white";
+  const engine::Color title = screen->SuitText->color;
+  EXPECT_GE(Contrast(Luminance(title.r, title.g, title.b), behind), kReadable) << "the title's colour";
 }
 
 }  // namespace

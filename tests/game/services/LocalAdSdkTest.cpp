@@ -1,13 +1,17 @@
-// The local ad network: the placeholder video overlay, its countdown, skip and close, and callbacks
-// that reach the game only on a later frame.
+// The local ad network: the placeholder video overlay, its countdown, skip and close, callbacks
+// that reach the game only on a later frame, and its place over every screen but the toast.
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/battle/LevelEnd.hpp"
 #include "game/screens/AdVideoPanel.hpp"
 #include "support/HubFixture.hpp"
 #include "game/screens/TipMessage.hpp"
@@ -76,6 +80,39 @@ TEST_F(LocalAdSdkTest, ARequestDuringAVideoReplacesIt) {
   EXPECT_EQ(Record().gameLevel, floor + 15);
   EXPECT_EQ(Record().gem, gem);
   EXPECT_EQ(Record().guanggaoNumber, 19);
+}
+
+// Screens draw in the order of their objects under the UI root, the last on top.
+int DrawOrder(const char* screen) {
+  const engine::Panel* panel = engine::PanelManager::Get(screen);
+  return panel ? panel->transform().GetSiblingIndex() : -1;
+}
+
+TEST_F(LocalAdSdkTest, TheVideoCoversTheEndOfFloorNoticeWhicheverOpensFirstAndTheToastStaysOverIt) {
+  for (bool noticeFirst : {true, false}) {
+    SCOPED_TRACE(noticeFirst ? "the video opens under the notice" : "the floor ends during the video");
+    auto notice = std::make_shared<game::LevelEndData>();
+    notice->nameValue = "提示";
+    notice->messageValue = "击败Boss 进入下层";
+    if (noticeFirst) engine::PanelManager::Open<game::LevelEnd>(notice);
+    Ads().LoadRewardAd(9);
+    game->Step(0.05);
+    if (!noticeFirst) engine::PanelManager::Open<game::LevelEnd>(notice);
+    ASSERT_NE(Video(), nullptr);
+    ASSERT_NE(DrawOrder(game::LevelEnd::kName), -1);
+    EXPECT_GT(DrawOrder(game::AdVideoPanel::kName), DrawOrder(game::LevelEnd::kName));
+    // The reward line, where the notice's panel lies too, is the video's.
+    const engine::RectTransform& line = Video()->RewardText->rectTransform();
+    const engine::Graphic* hit =
+        engine::EventSystem::Current()->Raycast(engine::RectTransformUtility::ScreenCenterOf(line));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->transform().IsChildOf(Video()->transform())) << hit->gameObject().name;
+    game::TipMessage::Show("奖励发放");
+    EXPECT_GT(DrawOrder(game::TipMessage::kName), DrawOrder(game::AdVideoPanel::kName));
+    ASSERT_TRUE(game->Click("AdVideoPanel/SkipBtn").ok);
+    engine::PanelManager::Close<game::LevelEnd>();
+    game->Step(2);
+  }
 }
 
 }  // namespace

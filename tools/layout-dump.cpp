@@ -1,6 +1,6 @@
 // Prints the resolved tree of every layout in an assets folder, one line per object, so that two
 // versions of the layout files can be compared for the same objects at the same places:
-//   layout-dump [ASSETS_DIR]   (default: the source tree's assets/)
+//   layout-dump [ASSETS_DIR]   (default: the game's own, found as the game finds them)
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>

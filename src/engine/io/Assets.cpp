@@ -1,10 +1,11 @@
 #include "engine/io/Assets.hpp"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "engine/io/DataRoot.hpp"
 
 namespace engine {
 namespace {
@@ -18,8 +19,7 @@ std::filesystem::path& Override() {
 
 std::filesystem::path Assets::Root() {
   if (!Override().empty()) return Override();
-  if (const char* root = std::getenv("IDLE_DUNGEON_ROOT"); root && *root) return std::filesystem::path(root) / "assets";
-  return std::filesystem::path(IDLE_SOURCE_DIR) / "assets";
+  return DataRoot::Path() / "assets";
 }
 
 void Assets::SetRoot(const std::filesystem::path& root) { Override() = root; }

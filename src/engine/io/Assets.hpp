@@ -1,4 +1,4 @@
-// The read-only content folder (layouts, maps): $IDLE_DUNGEON_ROOT/assets, else the source tree's assets/.
+// The read-only content folder (layouts, maps): assets/ in the game's data folder (DataRoot).
 #pragma once
 #include <filesystem>
 #include <optional>

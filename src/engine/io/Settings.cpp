@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/io/DataRoot.hpp"
+
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -54,8 +56,7 @@ fs::path Settings::DefaultOverridePath() {
 }
 
 fs::path Settings::DefaultsPath() {
-  if (const char* root = std::getenv("IDLE_DUNGEON_ROOT"); root && *root) return fs::path(root) / "config/settings.json";
-  return fs::path(IDLE_SOURCE_DIR) / "config/settings.json";
+  return DataRoot::Path() / "config/settings.json";
 }
 
 const nlohmann::json& Settings::Get(std::string_view key) {

@@ -14,6 +14,7 @@ class Settings {
   static bool Load(const std::filesystem::path& defaults, const std::filesystem::path& overrides, std::string& error);
   // The user override file: --settings, else $XDG_CONFIG_HOME/idle-dungeon/settings.json.
   static std::filesystem::path DefaultOverridePath();
+  // config/settings.json in the game's data folder (DataRoot).
   static std::filesystem::path DefaultsPath();
 
   static const nlohmann::json& Get(std::string_view key);  // null when absent

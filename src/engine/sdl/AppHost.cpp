@@ -23,6 +23,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/io/Browser.hpp"
+#include "engine/io/DataRoot.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/io/Http.hpp"
 #include "engine/io/Settings.hpp"
@@ -103,6 +104,7 @@ void AppHost::OpenSound() {
 
 bool AppHost::Start(const BootFn& boot, std::string& error) {
   ResetShared();
+  if (!DataRoot::Find(error)) return false;
   if (!LoadSettings(error)) return false;
   if (!options_.dataDir.empty()) Files::SetDataDir(options_.dataDir);
   if (!folderLock_.Take(Files::DataDir(), error)) return false;

@@ -34,8 +34,8 @@ class AppHost : public HostActions {
   AppHost& operator=(const AppHost&) = delete;
 
   // Loads the settings, chooses and holds the data folder, seeds the random source, builds the engine
-  // and its systems and runs boot. False with the reason (a malformed settings file and its path, a
-  // data folder another game holds); nothing is written then.
+  // and its systems and runs boot. False with the reason (no game data and where it was looked for, a
+  // malformed settings file and its path, a data folder another game holds); nothing is written then.
   bool Start(const BootFn& boot, std::string& error);
   // The frame loop up to --seconds, a script's quit or end (headless), or the window closing.
   // Returns the exit status: 0, or 2 when a script command failed.

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/GameObject.hpp"
@@ -57,11 +58,11 @@ Graphic* FirstUnder(const std::vector<Graphic*>& order, Vector2 screen) {
 }
 
 // The coordinates, sorted and unique, at which the rect's visible span [lo, hi] is cut by its own
-// edges and by those of the covers.
+// edges and by those of the targets.
 template <class Side>
-std::vector<float> Cuts(float lo, float hi, const std::vector<Graphic*>& covers, Side side) {
+std::vector<float> Cuts(float lo, float hi, const std::vector<Graphic*>& targets, Side side) {
   std::vector<float> out{lo, hi};
-  for (Graphic* g : covers) {
+  for (Graphic* g : targets) {
     auto [from, to] = VisibleBounds(g->rectTransform());
     for (float at : {side(from), side(to)})
       if (at > lo && at < hi) out.push_back(at);
@@ -73,14 +74,14 @@ std::vector<float> Cuts(float lo, float hi, const std::vector<Graphic*>& covers,
 
 // Where a click may aim at the rect, in the order tried: its centre first (so a click that reaches
 // the object there lands where it always has), then the middle of every cell that the edges of the
-// covers cut its visible bounds into, row by row from the top left. Within a cell the same target is
-// on top, so a part left in view, however thin, has a point here.
-std::vector<Vector2> ClickPoints(const RectTransform& rect, const std::vector<Graphic*>& covers) {
+// targets (what may cover it and its own) cut its visible bounds into, row by row from the top left.
+// Within a cell the same target is on top, so a part left in view, however thin, has a point here.
+std::vector<Vector2> ClickPoints(const RectTransform& rect, const std::vector<Graphic*>& targets) {
   std::vector<Vector2> out{RectTransformUtility::ScreenCenterOf(rect)};
   auto [lo, hi] = VisibleBounds(rect);
   if (hi.x < lo.x || hi.y < lo.y) return out;
-  auto xs = Cuts(lo.x, hi.x, covers, [](Vector2 v) { return v.x; });
-  auto ys = Cuts(lo.y, hi.y, covers, [](Vector2 v) { return v.y; });
+  auto xs = Cuts(lo.x, hi.x, targets, [](Vector2 v) { return v.x; });
+  auto ys = Cuts(lo.y, hi.y, targets, [](Vector2 v) { return v.y; });
   for (size_t row = ys.size() - 1; row > 0; --row)
     for (size_t col = 1; col < xs.size(); ++col) {
       Vector2 at{(xs[col - 1] + xs[col]) / 2, (ys[row - 1] + ys[row]) / 2};
@@ -189,10 +190,13 @@ bool EventSystem::ClickObject(GameObject& object, std::string* why) {
   if (!button || !button->enabled()) return fail("'" + object.name + "' is not a button");
   if (!button->interactable) return fail("'" + object.name + "' is not interactable");
   auto order = HitOrder();
+  auto owns = [&](Graphic* g) { return HandlerOf<Button>(g) == button; };
   // Only what the hit test tries before the button's own graphics can cover it.
-  auto own = std::find_if(order.begin(), order.end(), [&](Graphic* g) { return HandlerOf<Button>(g) == button; });
-  auto points = ClickPoints(*AddRect(&object), {order.begin(), own});
-  auto reaches = [&](Vector2 at) { return HandlerOf<Button>(FirstUnder(order, at)) == button; };
+  auto own = std::find_if(order.begin(), order.end(), owns);
+  std::vector<Graphic*> targets(order.begin(), own);
+  std::copy_if(own, order.end(), std::back_inserter(targets), owns);
+  auto points = ClickPoints(*AddRect(&object), targets);
+  auto reaches = [&](Vector2 at) { return owns(FirstUnder(order, at)); };
   auto at = std::find_if(points.begin(), points.end(), reaches);
   if (at == points.end()) {
     Graphic* top = FirstUnder(order, points.front());

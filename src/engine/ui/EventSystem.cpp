@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/GameObject.hpp"
@@ -25,9 +26,6 @@ T* HandlerOf(Graphic* hit) {
   return c && c->isActiveAndEnabled() ? c : nullptr;
 }
 
-// Cells per side of the grid searched when a control's centre is covered.
-constexpr int kClickGrid = 16;
-
 // The rect's screen bounds clipped to the screen: min and max corners (empty when max < min).
 std::pair<Vector2, Vector2> VisibleBounds(const RectTransform& rect) {
   Vector2 lo{static_cast<float>(Screen::width), static_cast<float>(Screen::height)}, hi{0, 0};
@@ -41,17 +39,52 @@ std::pair<Vector2, Vector2> VisibleBounds(const RectTransform& rect) {
   return {lo, hi};
 }
 
+// Raycast targets front to back, the order the hit test tries them in.
+std::vector<Graphic*> HitOrder() {
+  std::vector<Graphic*> out;
+  auto canvases = Canvas::All();
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    auto order = (*c)->DrawOrder();
+    for (auto g = order.rbegin(); g != order.rend(); ++g)
+      if ((*g)->raycastTarget) out.push_back(*g);
+  }
+  return out;
+}
+
+Graphic* FirstUnder(const std::vector<Graphic*>& order, Vector2 screen) {
+  for (Graphic* g : order)
+    if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screen)) return g;
+  return nullptr;
+}
+
+// The coordinates, sorted and unique, at which the rect's visible span [lo, hi] is cut by its own
+// edges and by those of the targets.
+template <class Side>
+std::vector<float> Cuts(float lo, float hi, const std::vector<Graphic*>& targets, Side side) {
+  std::vector<float> out{lo, hi};
+  for (Graphic* g : targets) {
+    auto [from, to] = VisibleBounds(g->rectTransform());
+    for (float at : {side(from), side(to)})
+      if (at > lo && at < hi) out.push_back(at);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
 // Where a click may aim at the rect, in the order tried: its centre first (so a click that reaches
-// the object there lands where it always has), then the cell centres of a grid over its visible
-// bounds that lie inside the rect, row by row from the top left.
-std::vector<Vector2> ClickPoints(const RectTransform& rect) {
+// the object there lands where it always has), then the middle of every cell that the edges of the
+// targets (what may cover it and its own) cut its visible bounds into, row by row from the top left.
+// Within a cell the same target is on top, so a part left in view, however thin, has a point here.
+std::vector<Vector2> ClickPoints(const RectTransform& rect, const std::vector<Graphic*>& targets) {
   std::vector<Vector2> out{RectTransformUtility::ScreenCenterOf(rect)};
   auto [lo, hi] = VisibleBounds(rect);
   if (hi.x < lo.x || hi.y < lo.y) return out;
-  Vector2 cell = (hi - lo) / static_cast<float>(kClickGrid);
-  for (int row = kClickGrid - 1; row >= 0; --row)
-    for (int col = 0; col < kClickGrid; ++col) {
-      Vector2 at{lo.x + (col + 0.5f) * cell.x, lo.y + (row + 0.5f) * cell.y};
+  auto xs = Cuts(lo.x, hi.x, targets, [](Vector2 v) { return v.x; });
+  auto ys = Cuts(lo.y, hi.y, targets, [](Vector2 v) { return v.y; });
+  for (size_t row = ys.size() - 1; row > 0; --row)
+    for (size_t col = 1; col < xs.size(); ++col) {
+      Vector2 at{(xs[col - 1] + xs[col]) / 2, (ys[row - 1] + ys[row]) / 2};
       if (RectTransformUtility::RectangleContainsScreenPoint(rect, at)) out.push_back(at);
     }
   return out;
@@ -92,16 +125,7 @@ void EventSystem::Handle(const Event& e) {
   else if (e.kind == Kind::Up) Release(e.at);
 }
 
-Graphic* EventSystem::Raycast(Vector2 screen) const {
-  auto canvases = Canvas::All();
-  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    auto order = (*c)->DrawOrder();
-    for (auto g = order.rbegin(); g != order.rend(); ++g)
-      if ((*g)->raycastTarget && RectTransformUtility::RectangleContainsScreenPoint((*g)->rectTransform(), screen))
-        return *g;
-  }
-  return nullptr;
-}
+Graphic* EventSystem::Raycast(Vector2 screen) const { return FirstUnder(HitOrder(), screen); }
 
 bool EventSystem::IsPointerOverUI() const { return Raycast(position_) != nullptr; }
 
@@ -165,11 +189,17 @@ bool EventSystem::ClickObject(GameObject& object, std::string* why) {
   auto* button = object.GetComponent<Button>();
   if (!button || !button->enabled()) return fail("'" + object.name + "' is not a button");
   if (!button->interactable) return fail("'" + object.name + "' is not interactable");
-  auto points = ClickPoints(*AddRect(&object));
-  auto reaches = [&](Vector2 at) { return HandlerOf<Button>(Raycast(at)) == button; };
+  auto order = HitOrder();
+  auto owns = [&](Graphic* g) { return HandlerOf<Button>(g) == button; };
+  // Only what the hit test tries before the button's own graphics can cover it.
+  auto own = std::find_if(order.begin(), order.end(), owns);
+  std::vector<Graphic*> targets(order.begin(), own);
+  std::copy_if(own, order.end(), std::back_inserter(targets), owns);
+  auto points = ClickPoints(*AddRect(&object), targets);
+  auto reaches = [&](Vector2 at) { return owns(FirstUnder(order, at)); };
   auto at = std::find_if(points.begin(), points.end(), reaches);
   if (at == points.end()) {
-    Graphic* top = Raycast(points.front());
+    Graphic* top = FirstUnder(order, points.front());
     return fail(top ? "'" + object.name + "' is covered by '" + top->gameObject().name + "'"
                     : "'" + object.name + "' has no raycast target under it");
   }

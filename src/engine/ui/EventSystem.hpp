@@ -55,8 +55,9 @@ class EventSystem : public EngineSystem {
   Vector2 pointerPosition() const { return position_; }
 
   // Presses and releases at once on a point of the object's rect that the hit test gives to it:
-  // its centre, or else the first such point of a grid over its part on screen. False with the
-  // reason: not active, not a button, not interactable, covered everywhere (by what covers its centre).
+  // its centre, or else the first such point among the cells that the edges of the raycast targets
+  // over it cut its part on screen into (so a strip left in view is found however thin). False with
+  // the reason: not active, not a button, not interactable, covered everywhere (by what covers its centre).
   bool ClickObject(GameObject& object, std::string* why = nullptr);
   // Presses and releases at once at a screen point.
   void Click(Vector2 screen);

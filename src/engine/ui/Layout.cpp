@@ -160,11 +160,7 @@ std::string PathOf(const json& node, const std::string& parent) {
 }
 
 void Builder::CheckSiblings(const json& children, const std::string& where) {
-  std::set<std::string> seen;
-  for (auto& child : children)
-    if (auto name = child.is_object() ? child.find("name") : child.end(); name != child.end() && name->is_string())
-      if (!seen.insert(name->get<std::string>()).second)
-        Fail(where, "two children named \"" + name->get<std::string>() + "\"");
+  if (auto twin = LayoutExpand::TwinName(children)) Fail(where, "two children named \"" + *twin + "\"");
 }
 
 GameObject* Builder::Node(const json& node, Transform* parent, const std::string& where) {

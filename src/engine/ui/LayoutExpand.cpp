@@ -168,6 +168,7 @@ json Expander::Node(const json& in, const std::string& parent) {
 }
 
 void Expander::MergeChildren(json& mine, const json& theirs, const std::string& where, const std::string& what) {
+  if (auto twin = LayoutExpand::TwinName(theirs)) Fail(where, "two children named \"" + *twin + "\"");
   for (auto& child : theirs) {
     json name = child.is_object() ? child.value("name", json()) : json();
     std::string here = Join(where, child);
@@ -208,6 +209,16 @@ void Expander::Merge(json& base, const json& over, const std::string& where, con
 }
 
 }  // namespace
+
+std::optional<std::string> LayoutExpand::TwinName(const json& children) {
+  std::set<std::string> seen;
+  for (auto& child : children) {
+    if (!child.is_object() || child.contains("repeat")) continue;
+    if (auto name = child.find("name"); name != child.end() && name->is_string() && !seen.insert(*name).second)
+      return name->get<std::string>();
+  }
+  return std::nullopt;
+}
 
 std::optional<json> LayoutExpand::Expand(const json& node, std::string& error) {
   try {

@@ -15,7 +15,8 @@
 // children merge by name: a child named as one of the base's is merged into it in place; a child
 // the base does not have carries "new": true and is appended, in order, so sibling order (draw and
 // hit-test order) is the base's, then the node's. A child that names nothing in the base without
-// the mark (a misspelt name), or one marked "new" that the base has, is an error.
+// the mark (a misspelt name), or one marked "new" that the base has, is an error, and so are two
+// children of one name among a node's own (they would merge into one silently, the last winning).
 #pragma once
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -28,6 +29,9 @@ class LayoutExpand {
   // The node with every repeat and extends resolved, or nothing with the reason (starting with the
   // path of names of the bad node) in error.
   static std::optional<nlohmann::json> Expand(const nlohmann::json& node, std::string& error);
+  // The first name two of these children share, if any. A child carrying a repeat is left out: its
+  // cells are named only once expanded, and are checked then.
+  static std::optional<std::string> TwinName(const nlohmann::json& children);
 };
 
 }  // namespace engine

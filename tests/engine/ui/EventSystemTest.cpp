@@ -216,6 +216,7 @@ TEST_F(EventSystemTest, ClickObjectGoesThroughTheHitTestAndSaysWhyItFails) {
 }
 
 // A backdrop button under a card that covers its centre: the click aims at a part still in view,
+// however thin (a grid of fixed cells steps over a 24 px strip),
 // also when most of the backdrop lies off the screen.
 TEST_F(EventSystemTest, ClickObjectAimsAtAVisiblePointWhenTheCentreIsCovered) {
   struct Case {
@@ -226,6 +227,8 @@ TEST_F(EventSystemTest, ClickObjectAimsAtAVisiblePointWhenTheCentreIsCovered) {
   const Case cases[] = {
       {"a card over the middle", {1080, 1920}, {0, 0}, {860, 760}},
       {"only a strip along the bottom of the screen in view", {20000, 20000}, {0, 50}, {1080, 1820}},
+      {"a strip 24 px high along the bottom", {1080, 1920}, {0, 12}, {1080, 1896}},
+      {"a strip 24 px wide along the left", {1080, 1920}, {12, 0}, {1056, 1920}},
   };
   for (const auto& c : cases) {
     Button* backdrop = MakeButton("Backdrop", {0, 0}, c.backdrop, back);

@@ -188,6 +188,8 @@ TEST_F(LayoutTest, MistakesInALayoutAreRefusedWithTheLayoutAndTheNode) {
       {"MisspeltOverridePanel", "ui/MisspeltOverridePanel.json: Misspelt/Fram: changes no node of skeleton TestFrame"},
       // Paths find the first of a name: the second row could never be reached.
       {"TwinPanel", "ui/TwinPanel.json: Twin/List: two children named \"Row\""},
+      // Twin overrides would merge into the skeleton's button, the second winning.
+      {"TwinOverridePanel", "ui/TwinOverridePanel.json: TwinOverride/Frame: two children named \"CloseBtn\""},
       {"RootTypoPanel", "ui/RootTypoPanel.json: RootTypo: unknown key \"colour\""},
   };
   for (auto& c : cases) {
@@ -215,6 +217,37 @@ TEST_F(LayoutTest, NewNodesAreMarkedAndOverridesMustNameANodeOfTheBase) {
        "A/1/Labl: changes no node of cell 1"},
       {R"({"name": "A", "children": [{"name": "{}", "repeat": {"count": 2, "page": 0}}]})",
        "A/{}: \"repeat\" page must be a whole number from 1"},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(LayoutExpand::Expand(json::parse(c.node), error)) << c.node;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.node << " -> " << error;
+  }
+}
+
+// Twins among a node's own children would merge into the base's node one after the other, the
+// last one winning, so each is refused before anything is merged.
+TEST_F(LayoutTest, TwinsAmongTheChildrenThatChangeABaseAreRefused) {
+  struct Case {
+    const char* node;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {R"({"name": "A", "extends": "TestFrame", "children": [{"name": "Frame", "rect": {"size": [900, 700]}},
+                                                            {"name": "Frame", "rect": {"size": [400, 300]}}]})",
+       "A: two children named \"Frame\""},
+      {R"({"name": "A", "extends": "TestFrame", "children": [{"name": "Frame", "children": [
+           {"name": "CloseBtn", "rect": {"pos": [1, 1]}}, {"name": "CloseBtn", "rect": {"pos": [2, 2]}}]}]})",
+       "A/Frame: two children named \"CloseBtn\""},
+      {R"({"name": "A", "extends": "TestFrame", "children": [{"name": "Hint", "new": true, "text": {"text": "a"}},
+                                                            {"name": "Hint", "text": {"text": "b"}}]})",
+       "A: two children named \"Hint\""},
+      {R"({"name": "A", "extends": "TestFrame", "children": [{"name": "Hint", "new": true},
+                                                            {"name": "Hint", "new": true}]})",
+       "A: two children named \"Hint\""},
+      {R"({"name": "A", "children": [{"name": "{}", "children": [{"name": "Label"}],
+           "repeat": {"count": 2, "cells": {"1": {"children": [{"name": "Label"}, {"name": "Label"}]}}}}]})",
+       "A/1: two children named \"Label\""},
   };
   for (auto& c : cases) {
     std::string error;

@@ -1,6 +1,7 @@
 // Every screen layout in assets/ui loads, and every screen built so far finds its controls in it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,8 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/LayoutBinder.hpp"
+#include "engine/ui/LayoutExpand.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/battle/LevelPanel.hpp"
 #include "game/screens/ADPanel.hpp"
 #include "game/screens/AdVideoPanel.hpp"
@@ -153,6 +156,63 @@ TEST(LayoutsTest, SkeletonsShowOnlyTextsEveryScreenOnThemShows) {
     });
   }
   EXPECT_GT(extending, 20);
+  engine::Assets::SetRoot({});
+}
+
+
+// The dialog the code map shows as an example, taken from the map itself, as a new screen would copy it.
+json MapsExampleDialog() {
+  std::ifstream map(IDLE_SOURCE_DIR "/docs/ARCHITECTURE.md");
+  std::string line, block;
+  bool in = false;
+  while (std::getline(map, line)) {
+    if (!in) {
+      in = line == "```json";
+      continue;
+    }
+    if (line == "```") {
+      if (block.find("\"extends\": \"Window\"") != std::string::npos) return json::parse(block);
+      in = false;
+      block.clear();
+    } else {
+      block += line + "\n";
+    }
+  }
+  return nullptr;
+}
+
+struct Box {
+  float left, bottom, right, top;
+};
+
+Box WorldBox(engine::Transform& transform) {
+  auto corners = dynamic_cast<engine::RectTransform&>(transform).GetWorldCorners();
+  return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+TEST(LayoutsTest, TheMapsExampleDialogHasItsTitleAtTheFramesTopAndItsCloseButtonAtTheCorner) {
+  engine::Engine engine;
+  engine::Assets::SetRoot(IDLE_SOURCE_DIR "/assets");
+  engine::GameObject* canvas = engine::Canvas::CreateRoot();
+  json example = MapsExampleDialog();
+  ASSERT_TRUE(example.is_object()) << "the map shows no dialog on Window";
+  std::string error;
+  auto expanded = engine::LayoutExpand::Expand(example, error);
+  ASSERT_TRUE(expanded) << error;
+  engine::GameObject* root = engine::Layout::Build(*expanded, &canvas->transform(), error);
+  ASSERT_NE(root, nullptr) << error;
+  engine::Transform* frame = root->transform().Find("Frame");
+  ASSERT_NE(frame, nullptr);
+  engine::Transform* title = frame->Find("Title");
+  engine::Transform* close = frame->Find("ZCloseBtn");
+  ASSERT_TRUE(title && close && root->transform().Find("ZClosePanel"));
+  Box f = WorldBox(*frame), t = WorldBox(*title), c = WorldBox(*close);
+  EXPECT_FLOAT_EQ(t.left + t.right, f.left + f.right) << "the title is centred";
+  EXPECT_LE(t.top, f.top);
+  EXPECT_GE(t.top, f.top - (t.top - t.bottom)) << "the title sits in a band along the frame's top";
+  const float cx = (c.left + c.right) / 2, cy = (c.bottom + c.top) / 2;
+  EXPECT_LE(std::abs(cx - f.right), c.right - c.left) << "the close button sits at the frame's right edge";
+  EXPECT_LE(std::abs(cy - f.top), c.top - c.bottom) << "the close button sits at the frame's top edge";
   engine::Assets::SetRoot({});
 }
 

@@ -1,6 +1,7 @@
 // Told on the title when the save could not be read: a new game starts, and the damaged file is
 // kept at the path shown. It stays until the player closes it.
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,10 @@
 #include "engine/io/Files.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "game/core/JsonFileSystem.hpp"
+#include "game/core/MainController.hpp"
+#include "game/screens/DamagedSavePanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "support/GameHarness.hpp"
 #include "support/DiskShim.hpp"
 #include "support/HubFixture.hpp"
 #include "support/RunExecutable.hpp"
@@ -100,6 +104,40 @@ TEST(SaveFolderTest, ASecondGameOnAFolderInUseIsRefusedAndWritesNothing) {
   EXPECT_EQ(run.Saved().coin, 123456);
 }
 
+// The title tells the player that the save could not be read and where its bytes were kept; the
+// dialog stays until closed, and the start button then opens a new game.
+TEST(SaveFolderTest, AnUnreadableSaveStartsANewGameAndTheTitleSaysWhereTheDamagedFileIsKept) {
+  for (bool withBackup : {true, false}) {
+    SCOPED_TRACE(withBackup ? "file and backup damaged" : "file damaged, no backup");
+    test::GameHarness::Options options;
+    options.beforeBoot = [&](const fs::path& data) {
+      std::ofstream(data / "mainData", std::ios::binary) << "not a save";
+      if (withBackup) std::ofstream(data / "mainData.bak", std::ios::binary) << "not a save either";
+    };
+    test::GameHarness game(options);
+    game.Step(0.1);
+    EXPECT_EQ(game::MainController::Instance->mainData->level, 1) << "a new game";
+    ASSERT_TRUE(engine::PanelManager::IsOpen(game::DamagedSavePanel::kName));
+    fs::path kept;
+    for (const auto& entry : fs::directory_iterator(game.dataDir()))
+      if (test::ReadFile(entry.path()) == "not a save") kept = entry.path();
+    ASSERT_NE(kept.filename(), "mainData") << "the damaged bytes are kept under another name";
+    std::string told = game.Text("DamagedSavePanel/Frame/MessageText");
+    std::erase(told, '\n');
+    EXPECT_NE(told.find(kept.string()), std::string::npos) << told;
+
+    game.Step(30);
+    EXPECT_TRUE(engine::PanelManager::IsOpen(game::DamagedSavePanel::kName)) << "it stays until closed";
+    EXPECT_FALSE(game.Click("StartPanel/StartBtn").ok) << "the start button waits under the dialog";
+    ASSERT_TRUE(game.Click("DamagedSavePanel/Frame/OkBtn").ok);
+    game.Step(0.1);
+    EXPECT_FALSE(engine::PanelManager::IsOpen(game::DamagedSavePanel::kName));
+    ASSERT_TRUE(game.Click("StartPanel/StartBtn").ok);
+    game.Step(0.1);
+    EXPECT_TRUE(engine::PanelManager::IsOpen("MainPanel"));
+  }
+}
+
 class SaveFailureTest : public HubFixture {
  protected:
   std::string Toast() const {
@@ -152,6 +190,29 @@ TEST_F(SaveFailureTest, AFullDiskKeepsTheOldSaveLogsWhyAndTellsThePlayerOnceEach
   test::disk::Fail(0);
   EXPECT_EQ(SaveOnce(), std::vector<std::string>{kWorksToast});
   EXPECT_EQ(Saved()->level, 30);
+}
+
+// Every loot pass tries to save into the read-only folder: the log tells the failure once, with the
+// system's reason, and once that saving works again.
+TEST_F(SaveFailureTest, SavesFailingAgainAndAgainAreLoggedOnceAndTheirEndOnce) {
+  if (!InCopyElseRun()) return;
+  Boot(MidGame);
+  StartHub();
+  test::disk::Watch(game->dataDir());
+  SaveOnce();
+  engine::Log::Clear();
+  auto count = [](const std::string& fragment) {
+    auto lines = engine::Log::Lines();
+    return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != l.npos; });
+  };
+  test::disk::Fail(EROFS);
+  for (int save = 0; save < 4; ++save) SaveOnce();
+  EXPECT_EQ(count("Read-only file system"), 1);
+  EXPECT_EQ(count("failed to save data to"), 1);
+  test::disk::Fail(0);
+  for (int save = 0; save < 3; ++save) SaveOnce();
+  EXPECT_EQ(count("works again"), 1);
+  EXPECT_EQ(count("Read-only file system"), 1);
 }
 
 TEST_F(SaveFailureTest, AReadOnlyFolderWithATornSavePlaysFromTheBackupAndSaysProgressIsNotKept) {

@@ -34,6 +34,13 @@ bool PlainName(std::string_view name) {
 }
 
 thread_local std::string lastError;
+thread_local int quietScopes = 0;
+
+// Logs a failure unless a Files::Quiet lives on this thread.
+template <class... A>
+void Report(fmt::format_string<A...> f, A&&... a) {
+  if (quietScopes == 0) Log::Error(f, std::forward<A>(a)...);
+}
 
 // Records why a call failed, from errno or a std::error_code, and gives false for the caller.
 bool Failed(std::string_view call, const fs::path& path, const std::string& reason) {
@@ -99,7 +106,7 @@ const fs::path& Files::DataDir() {
 fs::path Files::PathOf(std::string_view name, const fs::path& dir) {
   if (!PlainName(name)) {
     lastError = "refused file name '" + std::string(name) + "'";
-    Log::Error("{}", lastError);
+    Report("{}", lastError);
     return {};
   }
   return dir / std::string(name);
@@ -117,14 +124,14 @@ std::optional<std::string> Files::ReadAllText(std::string_view name, const fs::p
   std::ifstream in(p, std::ios::binary);
   if (!in) {
     FailedErrno("open", p);
-    Log::Error("cannot read {}: {}", p.string(), std::strerror(errno));
+    Report("cannot read {}: {}", p.string(), std::strerror(errno));
     return std::nullopt;
   }
   std::ostringstream s;
   s << in.rdbuf();
   if (in.bad()) {
     Failed("read", p, "the read failed");
-    Log::Error("read of {} failed", p.string());
+    Report("read of {} failed", p.string());
     return std::nullopt;
   }
   return s.str();
@@ -136,13 +143,13 @@ bool Files::WriteAllText(std::string_view name, std::string_view text, const fs:
   fs::path tmp = p;
   tmp += ".tmp";
   if (!WriteAndSync(tmp, text)) {
-    Log::Error("cannot write {}: {}", tmp.string(), lastError);
+    Report("cannot write {}: {}", tmp.string(), lastError);
     ::unlink(tmp.c_str());
     return false;
   }
   if (::rename(tmp.c_str(), p.c_str()) != 0) {
     FailedErrno("rename", tmp);
-    Log::Error("cannot replace {}: {}", p.string(), lastError);
+    Report("cannot replace {}: {}", p.string(), lastError);
     ::unlink(tmp.c_str());
     return false;
   }
@@ -163,7 +170,7 @@ bool Files::Rename(std::string_view from, std::string_view to, const fs::path& d
   if (a.empty() || b.empty()) return false;
   if (::rename(a.c_str(), b.c_str()) != 0) {
     FailedErrno("rename", a);
-    Log::Error("cannot rename {} to {}: {}", a.string(), b.string(), lastError);
+    Report("cannot rename {} to {}: {}", a.string(), b.string(), lastError);
     return false;
   }
   SyncFolder(dir);
@@ -180,7 +187,7 @@ bool Files::KeepAs(std::string_view from, std::string_view to, const fs::path& d
   }
   if (errno == EEXIST) {
     FailedErrno("link", b);
-    Log::Error("cannot keep {} as {}: {}", a.string(), b.string(), lastError);
+    Report("cannot keep {} as {}: {}", a.string(), b.string(), lastError);
     return false;
   }
   auto text = ReadAllText(from, dir);
@@ -200,7 +207,7 @@ bool Files::LinkOver(std::string_view from, std::string_view to, const fs::path&
   bool linked = ::link(a.c_str(), tmp.c_str()) == 0 || FailedErrno("link", tmp);
   if (linked && ::rename(tmp.c_str(), b.c_str()) != 0) linked = FailedErrno("rename", tmp);
   if (!linked) {
-    Log::Error("cannot keep {} as {}: {}", a.string(), b.string(), lastError);
+    Report("cannot keep {} as {}: {}", a.string(), b.string(), lastError);
     ::unlink(tmp.c_str());
     return false;
   }
@@ -216,5 +223,8 @@ std::optional<FileStamp> Files::Stamp(std::string_view name, const fs::path& dir
 }
 
 const std::string& Files::LastError() { return lastError; }
+
+Files::Quiet::Quiet() { ++quietScopes; }
+Files::Quiet::~Quiet() { --quietScopes; }
 
 }  // namespace engine

@@ -44,6 +44,17 @@ class Files {
   // Why the last operation above that failed on this thread failed: the call, its file and the
   // system's reason ("write of /…/mainData.tmp: No space left on device").
   static const std::string& LastError();
+
+  // While one lives, the failures of the operations above on this thread are recorded for
+  // LastError but not logged: the caller reports them itself (the save writer logs a failing
+  // save once, not at every attempt).
+  class Quiet {
+   public:
+    Quiet();
+    ~Quiet();
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+  };
 };
 
 }  // namespace engine

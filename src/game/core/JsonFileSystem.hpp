@@ -45,11 +45,15 @@ class JsonFileSystem {
   // before this returns: the damaged bytes are kept as "<fileName>.damaged-<unix time>" without taking
   // the file's name away, then the backup's bytes replace the file atomically. When the backup does
   // not read either, both are moved aside and nothing means a new game, so no unreadable file is left
-  // where a save would overwrite it. With an invalid key nothing is moved and nothing is returned.
-  static std::optional<MainData> LoadOrRecover(std::string_view fileName);
+  // where a save would overwrite it; `unreadableKeptAt` then gets the path of the damaged bytes, for
+  // the player. Damaged bytes already kept are not kept twice, and only the newest few copies stay.
+  // With an invalid key nothing is moved and nothing is returned.
+  static std::optional<MainData> LoadOrRecover(std::string_view fileName,
+                                               std::filesystem::path* unreadableKeptAt = nullptr);
 
   // Whether the latest save failed (a full disk, a read-only folder), or the restore at start-up did;
-  // a save that lands clears it. Safe to ask from any thread.
+  // a save that lands clears it. The log tells the first failure of a streak and the save that ends
+  // it. Safe to ask from any thread.
   static bool SavesFailing();
 };
 

@@ -62,7 +62,7 @@ void MainController::ApplyRecordSettings() {
 }
 
 void MainController::InitData() {
-  if (std::optional<MainData> saved = JsonFileSystem::LoadOrRecover(kSaveFile)) {
+  if (std::optional<MainData> saved = JsonFileSystem::LoadOrRecover(kSaveFile, &unreadableSaveKeptAt_)) {
     mainData = std::make_unique<MainData>(std::move(*saved));
     return;
   }

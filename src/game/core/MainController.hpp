@@ -1,6 +1,7 @@
 // The one central component: starts the game, owns the save record and the state every subsystem shares.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -143,6 +144,7 @@ class MainController : public engine::Component {
   std::shared_ptr<engine::HttpRequest> clockRequest_;  // the reading in flight, if any
   bool clockUnreachable_ = false;                      // the last reading failed and was told
   bool savesFailingTold_ = false;                      // the player was told that saves fail
+  std::filesystem::path unreadableSaveKeptAt_;        // where an unreadable save went, to tell on the title
   std::shared_ptr<engine::HttpRequest> giftRequest_;   // the gift code being checked, if any
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransformUtility.hpp"
 #include "game/battle/HitPanel.hpp"
 #include "game/core/MainController.hpp"
+#include "game/screens/DamagedSavePanel.hpp"
 #include "game/screens/FiveStartPanel.hpp"
 #include "game/screens/StartPanel.hpp"
 
@@ -15,6 +16,7 @@ namespace game {
 void MainController::OpenFirstScreens() {
   engine::PanelManager::Open<HitPanel>(std::make_shared<HitPanelData>());
   engine::PanelManager::Open<StartPanel>();
+  if (!unreadableSaveKeptAt_.empty()) DamagedSavePanel::Show(unreadableSaveKeptAt_);
 }
 
 // The rating prompt opens over the hub.

@@ -13,17 +13,17 @@ namespace game {
 
 namespace {
 
-// What the screens drawn under the toast and over the hub (or the title) show.
+// What the screens drawn under the toast and over the hub (or from the title up) show. The hub's own
+// place for the toast is the layout's; the title's name and start button stay clear of it.
 std::vector<engine::Rect> DialogRects(const engine::Transform& toast, bool controlsOnly) {
   std::vector<engine::Rect> out;
   if (!toast.parent()) return out;
   for (const engine::Transform* screen : toast.parent()->children()) {
     const auto* panel = screen->gameObject().GetComponent<engine::Panel>();
     if (screen == &toast || !panel) continue;
-    if (panel->panelName() == MainPanel::kName || panel->panelName() == StartPanel::kName) {
-      out.clear();
-      continue;
-    }
+    bool hub = panel->panelName() == MainPanel::kName;
+    if (hub || panel->panelName() == StartPanel::kName) out.clear();
+    if (hub) continue;
     auto more = tip::DrawnRects(*screen, controlsOnly);
     out.insert(out.end(), more.begin(), more.end());
   }

@@ -238,6 +238,61 @@ TEST_F(JsonFileSystemTest, DamagedFileAndDamagedBackupAreBothKeptAndANewGameSave
   EXPECT_TRUE(JsonFileSystem::LoadFromJson("mainData.bak").has_value());
 }
 
+// Recoveries that meet the same damaged bytes again (one killed after keeping them, before the
+// backup replaced the file; or the same damage after each new game) keep one copy of them.
+TEST_F(JsonFileSystemTest, TheSameDamagedBytesAreKeptOnceHoweverOftenTheyAreRecovered) {
+  struct Case {
+    const char* what;
+    bool goodBackup;
+  };
+  for (const Case& c : {Case{"a recovery from the backup killed mid-way", true},
+                        Case{"damaged file and backup, a new game each time", false}}) {
+    SCOPED_TRACE(c.what);
+    for (const auto& name : Names()) fs::remove(dir_ / name);
+    MainData good;
+    good.gem = 42;
+    for (int round = 0; round < 10; ++round) {
+      WriteRaw("mainData", "the same damage");
+      if (!c.goodBackup) {
+        WriteRaw("mainData.bak", "the same damage");
+      } else if (round == 0) {
+        JsonFileSystem::SaveByJson(good, "mainData.bak");
+      }
+      fs::path keptAt;
+      auto loaded = JsonFileSystem::LoadOrRecover("mainData", &keptAt);
+      EXPECT_EQ(loaded.has_value(), c.goodBackup);
+      EXPECT_EQ(keptAt, c.goodBackup ? fs::path() : dir_ / DamagedCopies("mainData").front()) << "round " << round;
+    }
+    ASSERT_EQ(DamagedCopies("mainData").size(), 1u);
+    EXPECT_EQ(Raw(DamagedCopies("mainData").front()), "the same damage");
+    EXPECT_TRUE(DamagedCopies("mainData.bak").empty()) << "the backup's bytes are the kept copy's";
+  }
+}
+
+// Each new damage is kept; past the cap the oldest copies go, the newest stay.
+TEST_F(JsonFileSystemTest, DamagedContentsBeyondTheCapKeepOnlyTheNewest) {
+  JsonFileSystem::SaveByJson(MainData{}, "mainData.bak");
+  std::vector<std::string> damages;
+  for (int round = 0; round < 8; ++round) {
+    damages.push_back("damage number " + std::to_string(round));
+    WriteRaw("mainData", damages.back());
+    ASSERT_TRUE(JsonFileSystem::LoadOrRecover("mainData").has_value());
+  }
+  WriteRaw("mainData.bak", "a damaged backup too");
+  WriteRaw("mainData", "and the newest damage");
+  fs::path keptAt;
+  EXPECT_FALSE(JsonFileSystem::LoadOrRecover("mainData", &keptAt).has_value());
+  EXPECT_EQ(Raw(keptAt.filename().string()), "and the newest damage");
+
+  std::vector<std::string> kept;
+  for (const auto& base : {"mainData", "mainData.bak"})
+    for (const auto& name : DamagedCopies(base)) kept.push_back(Raw(name));
+  std::sort(kept.begin(), kept.end());
+  std::vector<std::string> newest = {damages[5], damages[6], damages[7], "a damaged backup too", "and the newest damage"};
+  std::sort(newest.begin(), newest.end());
+  EXPECT_EQ(kept, newest);
+}
+
 TEST_F(JsonFileSystemTest, SaveNeverOverwritesAnUnreadableFile) {
   WriteRaw("mainData", "first damage");
   JsonFileSystem::SaveByJson(MainData{}, "mainData");

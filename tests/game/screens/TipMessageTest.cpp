@@ -23,6 +23,7 @@
 #include "game/screens/AdVideoPanel.hpp"
 #include "game/screens/ChengjiuBtnPanel.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
+#include "game/screens/StartPanel.hpp"
 #include "support/HubFixture.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/screens/WeaponPanel.hpp"
@@ -55,6 +56,20 @@ struct Dialog {
   std::function<void(game::MainPanel*)> open;
 };
 
+// The screen's controls (buttons, inputs, sliders) and labels that the toast's band overlaps, by name.
+std::vector<std::string> Covered(const char* screen) {
+  Box toast = Box::Of(PanelManager::Get<game::TipMessage>()->TipBg->rectTransform());
+  std::vector<std::string> covered;
+  for (auto* g : PanelManager::Get(screen)->gameObject().GetComponentsInChildren<engine::Graphic>()) {
+    const engine::GameObject& go = g->gameObject();
+    bool control = dynamic_cast<engine::Text*>(g) || go.GetComponent<engine::Button>() ||
+                   go.GetComponent<engine::InputField>() || go.GetComponent<engine::Slider>();
+    Box box = Box::Of(g->rectTransform());
+    if (g->enabled() && control && !box.CoversTheCanvas() && box.Overlaps(toast)) covered.push_back(g->gameObject().name);
+  }
+  return covered;
+}
+
 class TipMessageTest : public HubFixture {
  protected:
   void SetUp() override {
@@ -64,20 +79,6 @@ class TipMessageTest : public HubFixture {
     });
     StartHub();
     Record().zhuangbeiList.push_back(game::WeaponPanel::MakeStarterWeapon(3, 1));
-  }
-
-  // The dialog's controls (buttons, inputs, sliders) and labels that the toast's band overlaps, by name.
-  static std::vector<std::string> Covered(const char* dialog) {
-    Box toast = Box::Of(PanelManager::Get<game::TipMessage>()->TipBg->rectTransform());
-    std::vector<std::string> covered;
-    for (auto* g : PanelManager::Get(dialog)->gameObject().GetComponentsInChildren<engine::Graphic>()) {
-      const engine::GameObject& go = g->gameObject();
-      bool control = dynamic_cast<engine::Text*>(g) || go.GetComponent<engine::Button>() ||
-                     go.GetComponent<engine::InputField>() || go.GetComponent<engine::Slider>();
-      Box box = Box::Of(g->rectTransform());
-      if (g->enabled() && control && !box.CoversTheCanvas() && box.Overlaps(toast)) covered.push_back(g->gameObject().name);
-    }
-    return covered;
   }
 };
 
@@ -132,6 +133,17 @@ TEST_F(TipMessageTest, TheToastIsDrawnAboveEveryDialogAndCoversNoneOfItsControls
       PanelManager::Close(game::TipMessage::kName);
       game->Step(0.05);
     }
+}
+
+class TipMessageOnTitleTest : public HubFixture {};
+
+// A toast on the title (a save that fails from the start) leaves the game's name and the start button readable.
+TEST_F(TipMessageOnTitleTest, TheToastCoversNoneOfTheTitlesLabelsOrItsStartButton) {
+  Boot();
+  game::TipMessage::Show("存档失败 进度无法保存");
+  game->Step(0.1);
+  ASSERT_TRUE(PanelManager::IsOpen(game::StartPanel::kName));
+  EXPECT_EQ(Covered(game::StartPanel::kName), std::vector<std::string>{});
 }
 
 }  // namespace

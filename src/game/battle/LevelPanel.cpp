@@ -55,8 +55,8 @@ LevelPanel::Lines LevelPanel::LinesFor(int mode, int g) {
 
 void LevelPanel::Init() {
   FBBtn->onClick.AddListener([this] { LeaveBeastFight(); });
-  UpBtn->onClick.AddListener([this] { Move(5, kFloorStep); });
-  DownBtn->onClick.AddListener([this] { Move(6, -kFloorStep); });
+  UpBtn->onClick.AddListener([this] { Move(AdRequest::FloorsDown, kFloorStep); });
+  DownBtn->onClick.AddListener([this] { Move(AdRequest::FloorsUp, -kFloorStep); });
 }
 
 void LevelPanel::Open() {
@@ -69,10 +69,10 @@ void LevelPanel::Open() {
 
 // Without the entitlement a video pays the move (15 floors); with it the move of 5 is at once,
 // refused only once the day's videos are spent.
-void LevelPanel::Move(int adRequest, int floors) {
+void LevelPanel::Move(AdRequest request, int floors) {
   MainController& c = Controller();
   if (!c.mainData->adFree) {
-    if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(adRequest);
+    if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(request);
   } else if (c.mainData->guanggaoNumber < 0) {
     TipMessage::Show("今日数上限了");
   } else if (MainPanel* hub = c.mainPanel.get()) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
+#include "game/services/AdRequest.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
@@ -42,7 +43,7 @@ class LevelPanel : public DialogScreen<LevelPanel, LevelPanelData> {
  private:
   void Init() override;
   void Open() override;
-  void Move(int adRequest, int floors);
+  void Move(AdRequest request, int floors);
   void LeaveBeastFight();
 };
 

@@ -119,10 +119,10 @@ void ShopMessage::BuyEnter() {
   }
   if (n < kFirstAdItem) return BuyWithCurrency(n);
   if (!Record().adFree) {
-    if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(n);
+    if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(ShopRequest(n));
     return;
   }
-  AdRewards::Grant(n);
+  AdRewards::Grant(ShopRequest(n));
   TipMessage::Show("免广告");
 }
 

@@ -36,9 +36,9 @@ void TimeBtnPanel::Confirm() {
   } else if (d.adFree) {
     // The entitlement stands in for the video, and the weapon still uses up one of the day's ads.
     if (option == kWeaponOption) d.guanggaoNumber = SatAdd(d.guanggaoNumber, -1);
-    AdRewards::Grant(option);
+    AdRewards::Grant(TimeGiftRequest(option));
   } else if (AdSDKManager::Instance) {
-    AdSDKManager::Instance->LoadRewardAd(option);
+    AdSDKManager::Instance->LoadRewardAd(TimeGiftRequest(option));
   }
   CloseSelf();
 }

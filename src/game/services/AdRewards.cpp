@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr int kShopFirst = 18;
-constexpr int kShopLast = 26;
 constexpr int64_t kBeastHpCap = 9'999'999'999;
 constexpr int64_t kBeastHpGain = 20'000'000;
 
@@ -53,92 +51,99 @@ void MoveFloors(int number) {
   if (MainPanel* hub = Hub()) hub->GameLevelAdd(number, 0);
 }
 
-void GrantTimeGift(MainData& d, int type) {
+void GrantTimeGift(MainData& d, AdRequest type) {
   MainController& c = *MainController::Instance;
   d.showTimeBtn = false;
   switch (type) {
-    case 1:
+    case AdRequest::TimeGiftWeapon:
       c.GetRandomWuqi("", 6, true);
       if (MainPanel* hub = Hub()) hub->RedrawBagList();
       return;
-    case 2: c.RandomSkillBooks(12); break;
-    case 3: d.gem = SatAdd(d.gem, 150); break;
+    case AdRequest::TimeGiftScrolls: c.RandomSkillBooks(12); break;
+    case AdRequest::TimeGiftGems: d.gem = SatAdd(d.gem, 150); break;
     default: d.coin = SatAdd(d.coin, 100000); break;
   }
   Save();
 }
 
-void GrantShopItem(MainData& d, int item) {
+void GrantShopItem(MainData& d, AdRequest item) {
   switch (item) {
-    case 18:
+    case AdRequest::ShopGems:
       CountShopPurchase(d);
       d.gem = SatAdd(d.gem, 300);
       break;
-    case 19:
+    case AdRequest::ShopWheel:
       CountShopPurchase(d);
       d.prize = 0;
       break;
-    case 20: TaskModel::ResetDaily(d); break;
-    case 21:
+    case AdRequest::ShopDailyTasks: TaskModel::ResetDaily(d); break;
+    case AdRequest::ShopNewbieGift:
       CountShopPurchase(d);
       d.newGift = 1;
       d.newGift_Check = 1;
       break;
-    case 22:
+    case AdRequest::ShopRestock:
       CountShopPurchase(d);
       d.shop = AdRewards::ShopRefreshStock();
       break;
-    case 23:
+    case AdRequest::ShopVipExp:
       CountShopPurchase(d);
       d.vipExp = SatAdd(d.vipExp, 35);
       break;
-    case 24: ZeroFirst(d.mjTime, 4); break;
-    case 25: d.addSpeedTime += 5000; break;
+    case AdRequest::ShopRealmCooldowns: ZeroFirst(d.mjTime, 4); break;
+    case AdRequest::ShopSpeedUp: d.addSpeedTime += 5000; break;
     default:
       for (size_t i = 0; i < 4 && i < d.yishouHp.size(); ++i)
         if (d.yishouHp[i] <= kBeastHpCap) d.yishouHp[i] += kBeastHpGain;
       break;
   }
-  if (item != 22) TakeStock(d, item);
+  // The restock's own table leaves that item none.
+  if (item != AdRequest::ShopRestock) TakeStock(d, ShopItemOf(item));
   SaveAndRedrawShop();
 }
 
 }  // namespace
 
-bool AdRewards::HasRow(int type) { return (type >= 1 && type <= 9) || (type >= kShopFirst && type <= kShopLast); }
-
-bool AdRewards::IsDue(int type) {
-  if (!HasRow(type) || !MainController::Instance || !MainController::Instance->mainData) return false;
-  return type > 4 || Record().showTimeBtn;
+bool AdRewards::HasRow(AdRequest type) {
+  return (type >= AdRequest::TimeGiftWeapon && type <= AdRequest::Blessing) || IsShopItem(type);
 }
 
-bool AdRewards::Grant(int type) {
+bool AdRewards::IsDue(AdRequest type) {
+  if (!HasRow(type) || !MainController::Instance || !MainController::Instance->mainData) return false;
+  return !IsTimeGift(type) || Record().showTimeBtn;
+}
+
+bool AdRewards::Grant(AdRequest type) {
   if (!IsDue(type)) return false;
   MainData& d = Record();
-  if (type <= 4) {
-    GrantTimeGift(d, type);
-  } else if (type == 5 || type == 6) {
-    MoveFloors(type == 5 ? 15 : -15);
-  } else if (type == 7) {
-    ResetShuxing(d);
-    Save();
-  } else if (type == 8) {
-    if (MainPanel* hub = Hub()) hub->GetOffLine(2);
-  } else if (type == 9) {
-    ZhufuBtnPanel::AddRandomPoints(3);
-    Save();
-  } else {
-    GrantShopItem(d, type);
+  switch (type) {
+    case AdRequest::FloorsDown: MoveFloors(15); break;
+    case AdRequest::FloorsUp: MoveFloors(-15); break;
+    case AdRequest::AttributeReset:
+      ResetShuxing(d);
+      Save();
+      break;
+    case AdRequest::DoubleOffline:
+      if (MainPanel* hub = Hub()) hub->GetOffLine(2);
+      break;
+    case AdRequest::Blessing:
+      ZhufuBtnPanel::AddRandomPoints(3);
+      Save();
+      break;
+    default:
+      if (IsTimeGift(type)) GrantTimeGift(d, type);
+      else GrantShopItem(d, type);
+      break;
   }
   return true;
 }
 
-std::string AdRewards::Name(int type) {
+std::string AdRewards::Name(AdRequest type) {
   static constexpr std::array<std::string_view, 10> kNames = {
       "奖励", "6星武器", "天赋卷轴x12", "钻石x150", "金币x100000", "下潜15层", "上升15层", "重置属性点",
       "双倍离线收益", "祝福+3"};
-  if (type >= 1 && type <= 9) return std::string(kNames[type]);
-  if (type >= kShopFirst && type <= kShopLast) return std::string(GameConstants::shopNames[type]);
+  if (HasRow(type) && !IsShopItem(type)) return std::string(kNames[AdNumber(type)]);
+  if (IsShopItem(type)) return std::string(GameConstants::shopNames[ShopItemOf(type)]);
   return std::string(kNames[0]);
 }
 

@@ -87,7 +87,7 @@ void AdSDKManager::SdkInitCallback(bool success, const std::string& message) {
   AdLog(std::string("sdk初始化结束：success: ") + (success ? "True" : "False") + ", message: " + message);
 }
 
-void AdSDKManager::LoadRewardAd(int t) {
+void AdSDKManager::LoadRewardAd(AdRequest t) {
   MainData* record = PayableRecord();
   if (!record) return;
   if (record->guanggaoNumber < 0) {
@@ -157,9 +157,9 @@ void AdSDKManager::OnVerifiedReward(int load) {
     return;
   }
   paidLoad_ = load;
-  engine::Log::Info("播放完成发放奖励:{}", type);
+  engine::Log::Info("播放完成发放奖励:{}", AdNumber(type));
   if (!AdRewards::IsDue(type)) {
-    AdLogError("request type " + std::to_string(type) + " has no reward due: nothing granted");
+    AdLogError("request type " + std::to_string(AdNumber(type)) + " has no reward due: nothing granted");
     return;
   }
   MainData* record = PayableRecord();

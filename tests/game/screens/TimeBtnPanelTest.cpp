@@ -88,7 +88,7 @@ TEST_F(TimeBtnPanelTest, ATakenOfferPaysNothingMore) {
     ASSERT_TRUE(game_.Click("TimeBtnPanel/ZEnterBtn").ok);
     sdk->Deliver();
     // Nor does a video for the gift that arrives once the offer is taken.
-    game::AdSDKManager::Instance->LoadRewardAd(3);
+    game::AdSDKManager::Instance->LoadRewardAd(game::AdRequest::TimeGiftGems);
     sdk->Deliver();
     EXPECT_EQ(d.gem, 150);
     EXPECT_EQ(d.guanggaoNumber, adFree ? 20 : 19);

@@ -160,7 +160,7 @@ TEST_F(AdRewardsTest, EachTypePaysItsRowOnceWithItsRefresh) {
     ASSERT_NE(label, nullptr);
     label->text = "stale";
     Watch(row.type);
-    const bool paid = game::AdRewards::HasRow(row.type);
+    const bool paid = game::AdRewards::HasRow(game::AdRequest{row.type});
     EXPECT_EQ(Record().guanggaoNumber, fixture.guanggaoNumber - (paid ? 1 : 0));
     row.check(fixture, Record());
     EXPECT_EQ(Toast(), paid ? "奖励发放" : "正在加载广告");

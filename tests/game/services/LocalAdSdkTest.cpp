@@ -28,7 +28,7 @@ class LocalAdSdkTest : public HubFixture {
 
 TEST_F(LocalAdSdkTest, AWatchedVideoPaysAfterItsCountdownAndThenCloses) {
   const int blessings = Blessings();
-  Ads().LoadRewardAd(9);
+  Ads().LoadRewardAd(game::AdRequest::Blessing);
   EXPECT_EQ(Video(), nullptr) << "nothing is shown inside the request";
   game->Step(0.05);
   ASSERT_NE(Video(), nullptr);
@@ -52,7 +52,7 @@ TEST_F(LocalAdSdkTest, AWatchedVideoPaysAfterItsCountdownAndThenCloses) {
 
 TEST_F(LocalAdSdkTest, ASkippedVideoPaysNothing) {
   const int blessings = Blessings();
-  Ads().LoadRewardAd(9);
+  Ads().LoadRewardAd(game::AdRequest::Blessing);
   game->Step(2);
   ASSERT_TRUE(game->Click("AdVideoPanel/SkipBtn").ok);
   game->Step(6);
@@ -65,10 +65,10 @@ TEST_F(LocalAdSdkTest, ASkippedVideoPaysNothing) {
 TEST_F(LocalAdSdkTest, ARequestDuringAVideoReplacesIt) {
   const int gem = Record().gem;
   const int floor = Record().gameLevel;
-  Ads().LoadRewardAd(18);
+  Ads().LoadRewardAd(game::AdRequest::ShopGems);
   game->Step(2);
   ASSERT_NE(Video(), nullptr);
-  Ads().LoadRewardAd(5);
+  Ads().LoadRewardAd(game::AdRequest::FloorsDown);
   game->Step(0.05);
   ASSERT_NE(Video(), nullptr);
   EXPECT_EQ(game->Text("AdVideoPanel/RewardText"), "观看视频获得: 下潜15层");

@@ -51,7 +51,7 @@ int HitPanel::Damage(int atk, bool isBoss) {
   int64_t damage = int64_t{atk} - (int64_t{h.fangyu} + 3 * int64_t{h.kangxing});
   if (damage <= 10) damage = 10;
   if (engine::Random::Range(1, 6) == 1 && isBoss) {
-    MonsterContext::AddTask(TaskModel::kSideNegativeStatus, 1);
+    MonsterContext::AddTask(TaskRow::SideNegativeStatus, 1);
     h.buffTime = std::min(100.f, h.buffTime + 15);
   }
   if (h.buffTime > 5) {

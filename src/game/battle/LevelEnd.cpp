@@ -60,7 +60,7 @@ engine::Routine LevelEnd::Countdown() {
 
 int LevelEnd::FloorsToMove() const {
   const MainController* h = MainController::Instance;
-  return h && data_ && h->mapNumber == GameMode::kMainDungeon ? data_->levelNumber : 0;
+  return h && data_ && h->mapNumber == GameMode::MainDungeon ? data_->levelNumber : 0;
 }
 
 void LevelEnd::Finish() {

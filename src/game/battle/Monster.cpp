@@ -69,16 +69,16 @@ void Monster::SetMaterial() {
 void Monster::RollStats() {
   MainController& h = *MainController::Instance;
   MainData& data = *h.mainData;
-  int m = h.mapNumber;
+  GameMode m = h.mapNumber;
   int g = data.gameLevel;
-  if (m == GameMode::kMainDungeon) {
+  if (m == GameMode::MainDungeon) {
     Hp = 10.f * g;
     Atk = SatMul(2, g);
-  } else if (GameMode::IsBeast(m)) {
-    Hp = static_cast<float>(data.yishouHp[m - GameMode::kFirstBeast]);
-    Atk = SatAdd(h.hp / 12, int64_t{30} * data.yishouLevel[m - GameMode::kFirstBeast]);
-  } else if (GameMode::IsRealm(m)) {
-    int r = data.mjLevel[m - GameMode::kFirstRealm];
+  } else if (IsBeast(m)) {
+    Hp = static_cast<float>(data.yishouHp[BeastIndex(m)]);
+    Atk = SatAdd(h.hp / 12, int64_t{30} * data.yishouLevel[BeastIndex(m)]);
+  } else if (IsRealm(m)) {
+    int r = data.mjLevel[RealmIndex(m)];
     Hp = 130.f * r;
     Atk = SatMul(20, r);
   } else {

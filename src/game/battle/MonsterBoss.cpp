@@ -95,8 +95,8 @@ void Monster::Hop() {
               .SetEase(engine::Ease::Linear)
               .OnComplete([this] {
                 Strike(true);
-                int m = MainController::Instance ? MainController::Instance->mapNumber : GameMode::kMainDungeon;
-                if (!GameMode::IsBeast(m)) CallMinions();
+                GameMode m = MainController::Instance ? MainController::Instance->mapNumber : GameMode::MainDungeon;
+                if (!IsBeast(m)) CallMinions();
                 Land();
               });
 }

@@ -16,8 +16,8 @@ Player* MonsterContext::HeroController() {
   return PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
 }
 
-void MonsterContext::AddTask(int k, int64_t amount) {
-  if (k >= 0) Data().AddTask(static_cast<std::size_t>(k), amount);
+void MonsterContext::AddTask(TaskRow row, int64_t amount) {
+  Data().AddTask(row, amount);
 }
 
 void MonsterContext::PlayEffect(const char* path) { engine::Audio::Current().PlayEffect(path); }

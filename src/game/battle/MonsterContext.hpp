@@ -13,7 +13,7 @@ struct MonsterContext {
   static engine::GameObject* Hero();
   static Player* HeroController();
   // Adds to a task counter without wrapping.
-  static void AddTask(int k, int64_t amount);
+  static void AddTask(TaskRow row, int64_t amount);
   static void PlayEffect(const char* path);
 };
 

@@ -64,8 +64,8 @@ Monster::HitResult Monster::RollDamage(const HitInput& in) {
   r.baoji = chance > in.critDraw;
   if (r.baoji) d = SatAdd64(d, in.baoshang);
   if (int tap = TapDamage(in.projectile); tap >= 0) d = tap;
-  if (in.mapNumber == GameMode::kMainDungeon && in.levelType == in.weapon + 1) d = static_cast<int64_t>(ToInt32Saturated(d) * 0.7);
-  if (GameMode::IsBeast(in.mapNumber) && in.weapon != kBeastWeapon[in.mapNumber - GameMode::kFirstBeast]) d /= 10;
+  if (in.mapNumber == GameMode::MainDungeon && in.levelType == in.weapon + 1) d = static_cast<int64_t>(ToInt32Saturated(d) * 0.7);
+  if (IsBeast(in.mapNumber) && in.weapon != kBeastWeapon[BeastIndex(in.mapNumber)]) d /= 10;
   r.damage = ToInt32Saturated(d);
   return r;
 }
@@ -92,7 +92,7 @@ void Monster::BeHit(engine::GameObject& projectile) {
   HitResult hit = RollDamage(HitFrom(h, projectile, color));
   ApplyElement(hit);
   const int d = hit.damage;
-  if (GameMode::IsBeast(h.mapNumber)) TallyBeastDamage(h.mapNumber - GameMode::kFirstBeast, d);
+  if (IsBeast(h.mapNumber)) TallyBeastDamage(BeastIndex(h.mapNumber), d);
   CreateBloodText(std::to_string(d), hit.baoji);
   TakeDamage(d);
 }
@@ -121,7 +121,7 @@ Monster::HitInput Monster::HitFrom(const MainController& h, const engine::GameOb
 
 void Monster::TallyBeastDamage(int beast, int damage) {
   MainData& data = *MainController::Instance->mainData;
-  MonsterContext::AddTask(TaskModel::kSideBeastDamage, damage);
+  MonsterContext::AddTask(TaskRow::SideBeastDamage, damage);
   data.yishouAdd[beast] = SatAdd64(data.yishouAdd[beast], damage);
   data.yishouHp[beast] = std::max<int64_t>(0, data.yishouHp[beast] - damage);
 }
@@ -184,18 +184,18 @@ void Monster::DeathSteps() {
   dying_ = false;
   StopBody();
   MainController& h = *MainController::Instance;
-  int m = h.mapNumber;
+  GameMode m = h.mapNumber;
   bool boss = isBoss;
   h.DropItems(boss, transform().position());
   Die();
-  if (boss && (GameMode::IsRealm(m) || GameMode::IsBeast(m))) return;
+  if (boss && (IsRealm(m) || IsBeast(m))) return;
   if (boss) {
     if (Player* hero = MonsterContext::HeroController()) hero->CollectionStart();
-    MonsterContext::AddTask(TaskModel::kDailyBosses, 1);
-    MonsterContext::AddTask(TaskModel::kSideBosses, 1);
+    MonsterContext::AddTask(TaskRow::DailyBosses, 1);
+    MonsterContext::AddTask(TaskRow::SideBosses, 1);
   } else {
-    MonsterContext::AddTask(TaskModel::kDailyMonsters, 1);
-    MonsterContext::AddTask(TaskModel::kSideMonsters, 1);
+    MonsterContext::AddTask(TaskRow::DailyMonsters, 1);
+    MonsterContext::AddTask(TaskRow::SideMonsters, 1);
   }
   if (MainPanel* panel = h.mainPanel.get()) panel->UpdateTaskUI();
 }

@@ -88,7 +88,7 @@ void Player::FallCheck() {
     return;
   }
   isDownTime += engine::Time::deltaTime;
-  if (isDownTime <= kFallLimit || Controller().mapNumber != GameMode::kMainDungeon) return;
+  if (isDownTime <= kFallLimit || Controller().mapNumber != GameMode::MainDungeon) return;
   isDownTime = 0;
   if (PlayerGenerator::Instance) PlayerGenerator::Instance->StopUpdate();
   if (MonsterGenerator::Instance) MonsterGenerator::Instance->start = false;
@@ -109,7 +109,7 @@ void Player::TowerCountdown() {
   d.coin = SatAdd(d.coin, SatMul(10, d.motaLevel));
   d.gem = SatAdd(d.gem, 10);
   d.motaLevel = SatAdd(d.motaLevel, 1);
-  if (TaskModel::kSideTowerLevel < std::ssize(d.taskNumber)) d.taskNumber[TaskModel::kSideTowerLevel] = d.motaLevel;
+  if (RowIndex(TaskRow::SideTowerLevel) < d.taskNumber.size()) d.taskNumber[RowIndex(TaskRow::SideTowerLevel)] = d.motaLevel;
   TipMessage::Show("魔塔已至" + std::to_string(d.motaLevel) + "层 奖励已发放");
   if (MainPanel* panel = Controller().mainPanel.get()) panel->UpdateUIData();
 }
@@ -162,7 +162,7 @@ void Player::Died() {
     pool->ClearAll("spinPools");
     pool->ClearAll("monsterPools");
   }
-  Data().AddTask(TaskModel::kSideDeaths, 1);
+  Data().AddTask(TaskRow::SideDeaths, 1);
   auto notice = std::make_shared<LevelEndData>();
   notice->levelNumber = 0;
   notice->nameValue = "提示";

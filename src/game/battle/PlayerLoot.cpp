@@ -52,11 +52,11 @@ void GrantCurrency(const std::string& k) {
   MainController& c = *MainController::Instance;
   MainData& d = *c.mainData;
   if (k == "0") {
-    d.exp = SatAdd(d.exp, c.wuxing / 100 + 8 + (c.mapNumber == GameMode::kExpDungeon ? 35 : 0));
+    d.exp = SatAdd(d.exp, c.wuxing / 100 + 8 + (c.mapNumber == GameMode::ExpDungeon ? 35 : 0));
   } else if (k == "1") {
     int coins = d.level / 2;
     if (d.level > 37 && d.skill.size() > 19 && d.skill[19] >= 1) coins = SatAdd(coins, d.skill[19]);
-    if (c.mapNumber == GameMode::kCoinDungeon) coins = SatAdd(coins, 300);
+    if (c.mapNumber == GameMode::CoinDungeon) coins = SatAdd(coins, 300);
     d.coin = SatAdd(d.coin, coins);
   } else if (k == "2") {
     d.gem = SatAdd(d.gem, 3);
@@ -131,7 +131,7 @@ void Player::CollectionStart() {
   autoCollection.Stop();
   Idle();
   runEndPending_ = true;
-  mainFloorWon_ = MainController::Instance && MainController::Instance->mapNumber == GameMode::kMainDungeon;
+  mainFloorWon_ = MainController::Instance && MainController::Instance->mapNumber == GameMode::MainDungeon;
   const int end = runEndsCancelled_;
   Invoke(2, [this, end] {
     if (end != runEndsCancelled_) return;
@@ -154,7 +154,7 @@ int Player::CancelRunEnd() {
   ++runEndsCancelled_;
   RestartLootPass();
   if (!mainFloorWon_) return 0;
-  MonsterContext::AddTask(TaskModel::kMainFloors, 1);  // the notice that counts a passed floor will not open
+  MonsterContext::AddTask(TaskRow::MainFloors, 1);  // the notice that counts a passed floor will not open
   return 1;
 }
 

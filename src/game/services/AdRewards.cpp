@@ -34,8 +34,8 @@ void SaveAndRedrawShop() {
 }
 
 void CountShopPurchase(MainData& d) {
-  d.AddTask(TaskModel::kDailyShopPurchases, 1);
-  d.AddTask(TaskModel::kSideShopPurchases, 1);
+  d.AddTask(TaskRow::DailyShopPurchases, 1);
+  d.AddTask(TaskRow::SideShopPurchases, 1);
 }
 
 void TakeStock(MainData& d, int item) {

@@ -95,7 +95,7 @@ TEST_F(RunEndTest, ARealmsBossesEndWithTheRunOnItsClockOrByTheRestart) {
     }
     EXPECT_EQ(ActiveMonsters(false), 0) << "no monster of the run is left on the field";
     game->Step(8);
-    EXPECT_EQ(MainController::Instance->mapNumber, -1);
+    EXPECT_EQ(MainController::Instance->mapNumber, game::GameMode::MainDungeon);
     EXPECT_EQ(ActiveMonsters(true), 0) << "no boss of the run follows the hero home";
     EXPECT_EQ(Record().gameLevel, kFloor);
   }
@@ -105,15 +105,15 @@ TEST_F(RunEndTest, TheStuckRestartCancelsARunEndStillToCome) {
   // Pressed during the loot collection, just before the floor move, and while the notice counts.
   for (float after : {0.5f, 2.8f, 4.5f}) {
     SCOPED_TRACE(after);
-    MainController::Instance->mapNumber = 1;
+    MainController::Instance->mapNumber = game::GameMode::ExpDungeon;
     MonsterGenerator& spawner = *MonsterGenerator::Instance;
-    spawner.Begin(0.2f, 0.4f, 1);
+    spawner.Begin(0.2f, 0.4f, game::GameMode::ExpDungeon);
     EndsOnNextTick(320);
     StepUntil([&spawner] { return !spawner.start; });
     ASSERT_FALSE(spawner.start) << "the run ended on its clock";
     game->Step(after);
     PressRestart();
-    EXPECT_EQ(MainController::Instance->mapNumber, -1);
+    EXPECT_EQ(MainController::Instance->mapNumber, game::GameMode::MainDungeon);
     EXPECT_EQ(engine::PanelManager::Get<game::LevelEnd>(), nullptr);
     game->Step(8);
     EXPECT_EQ(Record().gameLevel, kFloor) << "the restart pays no floor";

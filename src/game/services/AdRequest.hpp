@@ -32,6 +32,7 @@ enum class AdRequest : int {
 constexpr int AdNumber(AdRequest type) { return static_cast<int>(type); }
 // Time gift option 1..4 asks for the request of the same number.
 constexpr AdRequest TimeGiftRequest(int option) { return AdRequest{option}; }
+constexpr int TimeGiftOption(AdRequest type) { return static_cast<int>(type); }
 constexpr bool IsTimeGift(AdRequest type) { return type >= AdRequest::TimeGiftWeapon && type <= AdRequest::TimeGiftCoins; }
 // The shop's ad item n asks for request n.
 constexpr AdRequest ShopRequest(int item) { return AdRequest{item}; }

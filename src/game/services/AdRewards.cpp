@@ -1,14 +1,12 @@
 #include "game/services/AdRewards.hpp"
 
-#include <array>
-#include <string_view>
-
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
 #include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/ui/ShopList.hpp"
+#include "game/screens/TimeBtnPanel.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
 
 namespace game {
@@ -51,21 +49,6 @@ void MoveFloors(int number) {
   if (MainPanel* hub = Hub()) hub->GameLevelAdd(number, 0);
 }
 
-void GrantTimeGift(MainData& d, AdRequest type) {
-  MainController& c = *MainController::Instance;
-  d.showTimeBtn = false;
-  switch (type) {
-    case AdRequest::TimeGiftWeapon:
-      c.GetRandomWuqi("", 6, true);
-      if (MainPanel* hub = Hub()) hub->RedrawBagList();
-      return;
-    case AdRequest::TimeGiftScrolls: c.RandomSkillBooks(12); break;
-    case AdRequest::TimeGiftGems: d.gem = SatAdd(d.gem, 150); break;
-    default: d.coin = SatAdd(d.coin, 100000); break;
-  }
-  Save();
-}
-
 void GrantShopItem(MainData& d, AdRequest item) {
   switch (item) {
     case AdRequest::ShopGems:
@@ -102,11 +85,48 @@ void GrantShopItem(MainData& d, AdRequest item) {
   SaveAndRedrawShop();
 }
 
+// A row of the reward table besides the shop's: the reward's name on the stand-in video and
+// what it pays, with its refresh.
+struct Row {
+  AdRequest type;
+  const char* name;
+  void (*pay)(MainData&);
+};
+
+void PayTimeGift(AdRequest type) { TimeBtnPanel::PayOption(TimeGiftOption(type)); }
+
+const Row kRows[] = {
+    {AdRequest::TimeGiftWeapon, "6星武器", [](MainData&) { PayTimeGift(AdRequest::TimeGiftWeapon); }},
+    {AdRequest::TimeGiftScrolls, "天赋卷轴x12", [](MainData&) { PayTimeGift(AdRequest::TimeGiftScrolls); }},
+    {AdRequest::TimeGiftGems, "钻石x150", [](MainData&) { PayTimeGift(AdRequest::TimeGiftGems); }},
+    {AdRequest::TimeGiftCoins, "金币x100000", [](MainData&) { PayTimeGift(AdRequest::TimeGiftCoins); }},
+    {AdRequest::FloorsDown, "下潜15层", [](MainData&) { MoveFloors(15); }},
+    {AdRequest::FloorsUp, "上升15层", [](MainData&) { MoveFloors(-15); }},
+    {AdRequest::AttributeReset, "重置属性点",
+     [](MainData& d) {
+       AdRewards::ResetShuxing(d);
+       Save();
+     }},
+    {AdRequest::DoubleOffline, "双倍离线收益",
+     [](MainData&) {
+       if (MainPanel* hub = Hub()) hub->GetOffLine(2);
+     }},
+    {AdRequest::Blessing, "祝福+3",
+     [](MainData&) {
+       ZhufuBtnPanel::AddRandomPoints(3);
+       Save();
+     }},
+};
+
+const Row* RowOf(AdRequest type) {
+  for (const Row& row : kRows)
+    if (row.type == type) return &row;
+  return nullptr;
+}
+
 }  // namespace
 
-bool AdRewards::HasRow(AdRequest type) {
-  return (type >= AdRequest::TimeGiftWeapon && type <= AdRequest::Blessing) || IsShopItem(type);
-}
+bool AdRewards::HasRow(AdRequest type) { return RowOf(type) || IsShopItem(type); }
 
 bool AdRewards::IsDue(AdRequest type) {
   if (!HasRow(type) || !MainController::Instance || !MainController::Instance->mainData) return false;
@@ -115,36 +135,15 @@ bool AdRewards::IsDue(AdRequest type) {
 
 bool AdRewards::Grant(AdRequest type) {
   if (!IsDue(type)) return false;
-  MainData& d = Record();
-  switch (type) {
-    case AdRequest::FloorsDown: MoveFloors(15); break;
-    case AdRequest::FloorsUp: MoveFloors(-15); break;
-    case AdRequest::AttributeReset:
-      ResetShuxing(d);
-      Save();
-      break;
-    case AdRequest::DoubleOffline:
-      if (MainPanel* hub = Hub()) hub->GetOffLine(2);
-      break;
-    case AdRequest::Blessing:
-      ZhufuBtnPanel::AddRandomPoints(3);
-      Save();
-      break;
-    default:
-      if (IsTimeGift(type)) GrantTimeGift(d, type);
-      else GrantShopItem(d, type);
-      break;
-  }
+  if (const Row* row = RowOf(type)) row->pay(Record());
+  else GrantShopItem(Record(), type);
   return true;
 }
 
 std::string AdRewards::Name(AdRequest type) {
-  static constexpr std::array<std::string_view, 10> kNames = {
-      "奖励", "6星武器", "天赋卷轴x12", "钻石x150", "金币x100000", "下潜15层", "上升15层", "重置属性点",
-      "双倍离线收益", "祝福+3"};
-  if (HasRow(type) && !IsShopItem(type)) return std::string(kNames[AdNumber(type)]);
+  if (const Row* row = RowOf(type)) return row->name;
   if (IsShopItem(type)) return std::string(GameConstants::shopNames[ShopItemOf(type)]);
-  return std::string(kNames[0]);
+  return "奖励";
 }
 
 void AdRewards::ResetShuxing(MainData& d) {

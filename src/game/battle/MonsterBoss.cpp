@@ -9,6 +9,7 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/Player.hpp"
 #include "game/core/MainController.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -95,7 +96,7 @@ void Monster::Hop() {
               .SetEase(engine::Ease::Linear)
               .OnComplete([this] {
                 Strike(true);
-                GameMode m = MainController::Instance ? MainController::Instance->mapNumber : GameMode::MainDungeon;
+                GameMode m = HasController() ? Controller().mapNumber : GameMode::MainDungeon;
                 if (!IsBeast(m)) CallMinions();
                 Land();
               });

@@ -16,6 +16,7 @@
 #include "game/core/TaskModel.hpp"
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -77,8 +78,8 @@ void Monster::OnTriggerEnter2D(engine::Collider2D& other) {
 void Monster::BeHit(engine::GameObject& projectile) {
   auto* effect = projectile.GetComponent<EffectController>();
   if (effect && --effect->durability <= 0) projectile.SetActive(false);
-  if (!MainController::Instance) return;
-  const MainController& h = *MainController::Instance;
+  if (!HasController()) return;
+  const MainController& h = Controller();
   if (Misses(h.mingzhong, h.mainData->level, engine::Random::Range(0, 100))) {
     CreateBloodText("闪", false);
     return;
@@ -120,8 +121,8 @@ Monster::HitInput Monster::HitFrom(const MainController& h, const engine::GameOb
 }
 
 void Monster::TallyBeastDamage(int beast, int damage) {
-  MainData& data = *MainController::Instance->mainData;
-  MonsterContext::AddTask(TaskRow::SideBeastDamage, damage);
+  MainData& data = Record();
+  data.AddTask(TaskRow::SideBeastDamage, damage);
   data.yishouAdd[beast] = SatAdd64(data.yishouAdd[beast], damage);
   data.yishouHp[beast] = std::max<int64_t>(0, data.yishouHp[beast] - damage);
 }
@@ -144,7 +145,7 @@ void Monster::ApplyElement(const HitResult& hit) {
 void Monster::TakeDamage(int damage) {
   Hp -= static_cast<float>(damage);
   float r = fullHp != 0 ? Hp / fullHp : 0;
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   if (r > 0 && r < 0.3f && bossDropNumber == 2) {
     bossDropNumber = 1;
     h.DropItems(isBoss, transform().position());
@@ -183,7 +184,7 @@ void Monster::DeathSteps() {
   if (!dying_) return;
   dying_ = false;
   StopBody();
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   GameMode m = h.mapNumber;
   bool boss = isBoss;
   h.DropItems(boss, transform().position());
@@ -191,11 +192,11 @@ void Monster::DeathSteps() {
   if (boss && (IsRealm(m) || IsBeast(m))) return;
   if (boss) {
     if (Player* hero = MonsterContext::HeroController()) hero->CollectionStart();
-    MonsterContext::AddTask(TaskRow::DailyBosses, 1);
-    MonsterContext::AddTask(TaskRow::SideBosses, 1);
+    Record().AddTask(TaskRow::DailyBosses, 1);
+    Record().AddTask(TaskRow::SideBosses, 1);
   } else {
-    MonsterContext::AddTask(TaskRow::DailyMonsters, 1);
-    MonsterContext::AddTask(TaskRow::SideMonsters, 1);
+    Record().AddTask(TaskRow::DailyMonsters, 1);
+    Record().AddTask(TaskRow::SideMonsters, 1);
   }
   if (MainPanel* panel = h.mainPanel.get()) panel->UpdateTaskUI();
 }

@@ -13,6 +13,7 @@
 #include "game/core/MainController.hpp"
 #include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -96,15 +97,15 @@ void MonsterGenerator::Update() {
 
 void MonsterGenerator::Tick() {
   mGeneratorTime = engine::Time::time;
-  MainData* data = MainController::Instance ? MainController::Instance->mainData.get() : nullptr;
+  MainData* data = HasController() ? Controller().mainData.get() : nullptr;
   if (data && data->addSpeedTime > 0) {
     data->addSpeedTime -= mDuration;
     actionTime += 4 * mDuration;
   } else {
     actionTime += 2 * mDuration;
   }
-  if (MainController::Instance)
-    if (MainPanel* panel = MainController::Instance->mainPanel.get())
+  if (HasController())
+    if (MainPanel* panel = Controller().mainPanel.get())
       panel->SetMapProgressUI((actionTime + 10) / progressTime);
   mDuration = engine::Random::Range(DurationMin, DurationMax);
   if (IsBeast(mNumber)) {
@@ -187,7 +188,7 @@ void MonsterGenerator::EndRealm(int realm, float limit) {
     return;
   }
   End();
-  MainData& data = MonsterContext::Data();
+  MainData& data = Record();
   data.mjLevel[realm] += 1;
   int32_t& best = data.taskNumber[RowIndex(TaskRow::SideRealmLevel)];
   best = std::max(best, data.mjLevel[realm]);
@@ -227,7 +228,7 @@ void MonsterGenerator::RuleBeast() {
     monsterName1 = kBeasts[beast].first;
     mboss = SpawnBoss(monsterName1, point1, kBeasts[beast].second);
   }
-  if (MonsterContext::Data().yishouHp[beast] > 0) return;
+  if (Record().yishouHp[beast] > 0) return;
   if (mboss) mboss->SetActive(false);
   End();
 }

@@ -5,6 +5,7 @@
 #include "game/core/SafeMath.hpp"
 #include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 #include "game/ui/ShopList.hpp"
 #include "game/screens/TimeBtnPanel.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
@@ -16,9 +17,7 @@ namespace {
 constexpr int64_t kBeastHpCap = 9'999'999'999;
 constexpr int64_t kBeastHpGain = 20'000'000;
 
-MainData& Record() { return *MainController::Instance->mainData; }
-
-MainPanel* Hub() { return MainController::Instance->mainPanel.get(); }
+MainPanel* Hub() { return Controller().mainPanel.get(); }
 
 // save: recompute, redraw and save through the hub.
 void Save() {
@@ -28,7 +27,7 @@ void Save() {
 // full: save, then the shop list redraws its stock.
 void SaveAndRedrawShop() {
   Save();
-  if (ShopList* shop = MainController::Instance->shopPanel.get()) shop->UpdateUI();
+  if (ShopList* shop = Controller().shopPanel.get()) shop->UpdateUI();
 }
 
 void CountShopPurchase(MainData& d) {
@@ -129,7 +128,7 @@ const Row* RowOf(AdRequest type) {
 bool AdRewards::HasRow(AdRequest type) { return RowOf(type) || IsShopItem(type); }
 
 bool AdRewards::IsDue(AdRequest type) {
-  if (!HasRow(type) || !MainController::Instance || !MainController::Instance->mainData) return false;
+  if (!HasRow(type) || !HasRecord()) return false;
   return !IsTimeGift(type) || Record().showTimeBtn;
 }
 

@@ -56,7 +56,7 @@ void MainPanel::GameLevelAdd(int number, float time) {
     InitPlayer(number);
     return;
   }
-  MonsterContext::AddTask(TaskRow::MainFloors, 1);
+  Record().AddTask(TaskRow::MainFloors, 1);
   engine::Audio::Current().PlayEffect("resources://Music/bossEnd");
   auto notice = std::make_shared<LevelEndData>();
   notice->levelNumber = number;

@@ -84,21 +84,16 @@ void GrantShopItem(MainData& d, AdRequest item) {
   SaveAndRedrawShop();
 }
 
-// A row of the reward table besides the shop's: the reward's name on the stand-in video and
-// what it pays, with its refresh.
+// A row of the reward table besides the time gift's and the shop's, which pay and name their
+// rewards from their own tables: the reward's name on the stand-in video and what it pays, with
+// its refresh.
 struct Row {
   AdRequest type;
   const char* name;
   void (*pay)(MainData&);
 };
 
-void PayTimeGift(AdRequest type) { TimeBtnPanel::PayOption(TimeGiftOption(type)); }
-
 const Row kRows[] = {
-    {AdRequest::TimeGiftWeapon, "6星武器", [](MainData&) { PayTimeGift(AdRequest::TimeGiftWeapon); }},
-    {AdRequest::TimeGiftScrolls, "天赋卷轴x12", [](MainData&) { PayTimeGift(AdRequest::TimeGiftScrolls); }},
-    {AdRequest::TimeGiftGems, "钻石x150", [](MainData&) { PayTimeGift(AdRequest::TimeGiftGems); }},
-    {AdRequest::TimeGiftCoins, "金币x100000", [](MainData&) { PayTimeGift(AdRequest::TimeGiftCoins); }},
     {AdRequest::FloorsDown, "下潜15层", [](MainData&) { MoveFloors(15); }},
     {AdRequest::FloorsUp, "上升15层", [](MainData&) { MoveFloors(-15); }},
     {AdRequest::AttributeReset, "重置属性点",
@@ -125,7 +120,7 @@ const Row* RowOf(AdRequest type) {
 
 }  // namespace
 
-bool AdRewards::HasRow(AdRequest type) { return RowOf(type) || IsShopItem(type); }
+bool AdRewards::HasRow(AdRequest type) { return IsTimeGift(type) || RowOf(type) || IsShopItem(type); }
 
 bool AdRewards::IsDue(AdRequest type) {
   if (!HasRow(type) || !HasRecord()) return false;
@@ -134,12 +129,14 @@ bool AdRewards::IsDue(AdRequest type) {
 
 bool AdRewards::Grant(AdRequest type) {
   if (!IsDue(type)) return false;
-  if (const Row* row = RowOf(type)) row->pay(Record());
+  if (IsTimeGift(type)) TimeBtnPanel::PayOption(TimeGiftOption(type));
+  else if (const Row* row = RowOf(type)) row->pay(Record());
   else GrantShopItem(Record(), type);
   return true;
 }
 
 std::string AdRewards::Name(AdRequest type) {
+  if (IsTimeGift(type)) return TimeBtnPanel::OptionOf(TimeGiftOption(type)).name;
   if (const Row* row = RowOf(type)) return row->name;
   if (IsShopItem(type)) return std::string(GameConstants::shopNames[ShopItemOf(type)]);
   return "奖励";

@@ -99,10 +99,10 @@ TEST(MainDungeonFloorTest, FloorChangesPickFloorGroupTemplatesAndStoryLine) {
   };
   for (const auto& c : cases) {
     game.Step(3.5);  // the last story line has gone
-    controller->mapNumber = c.mode;
+    controller->mapNumber = game::GameMode{c.mode};
     controller->mainData->gameLevel = c.floor;
     hub->GameLevelAdd(c.number, 0);
-    EXPECT_EQ(controller->mapNumber, -1) << c.floor;
+    EXPECT_EQ(controller->mapNumber, game::GameMode::MainDungeon) << c.floor;
     EXPECT_EQ(controller->mainData->gameLevel, c.newFloor) << c.floor;
     EXPECT_EQ(game::MonsterGenerator::Instance->mapPoints.get(), groups[c.group].get()) << c.floor;
     EXPECT_EQ(game::PlayerGenerator::Instance->mapPoints.get(), groups[c.group].get()) << c.floor;

@@ -23,9 +23,9 @@ class AdServiceFixture : public HubFixture {
   void TearDown() override { game::AdSDKManager::sdkOverride.reset(); }
 
   static game::AdSDKManager& Ads() { return *game::AdSDKManager::Instance; }
-  // Asks for a video of type and lets the network answer everything.
+  // Asks for a video of the request numbered type and lets the network answer everything.
   void Watch(int type) {
-    Ads().LoadRewardAd(type);
+    Ads().LoadRewardAd(game::AdRequest{type});
     sdk->Deliver();
   }
   static std::string Toast() {

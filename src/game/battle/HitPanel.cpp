@@ -51,7 +51,7 @@ int HitPanel::Damage(int atk, bool isBoss) {
   int64_t damage = int64_t{atk} - (int64_t{h.fangyu} + 3 * int64_t{h.kangxing});
   if (damage <= 10) damage = 10;
   if (engine::Random::Range(1, 6) == 1 && isBoss) {
-    MonsterContext::AddTask(TaskModel::kSideNegativeStatus, 1);
+    Record().AddTask(TaskRow::SideNegativeStatus, 1);
     h.buffTime = std::min(100.f, h.buffTime + 15);
   }
   if (h.buffTime > 5) {
@@ -77,7 +77,7 @@ void HitPanel::Land(const HitPanelData& blow) {
   canShow = false;
   Player* hero = MonsterContext::HeroController();
   if (hero && MonsterContext::Hero()) {
-    MainData& data = MonsterContext::Data();
+    MainData& data = Record();
     int damage = Damage(blow.atk, blow.isBoss);
     data.hp = static_cast<int32_t>(std::max<int64_t>(INT32_MIN, int64_t{data.hp} - damage));
     MonsterContext::PlayEffect("resources://Music/hit");

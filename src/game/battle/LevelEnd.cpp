@@ -61,8 +61,7 @@ engine::Routine LevelEnd::Countdown() {
 }
 
 int LevelEnd::FloorsToMove() const {
-  const MainController* h = MainController::Instance;
-  return h && data_ && h->mapNumber == GameMode::kMainDungeon ? data_->levelNumber : 0;
+  return HasController() && data_ && Controller().mapNumber == GameMode::MainDungeon ? data_->levelNumber : 0;
 }
 
 bool LevelEnd::Pending() {

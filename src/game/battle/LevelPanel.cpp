@@ -19,44 +19,44 @@ namespace {
 
 constexpr int kMonsterKinds = 198;
 
-std::string DungeonName(int mode) {
+std::string DungeonName(GameMode mode) {
   switch (mode) {
-    case GameMode::kBossDungeon: return "Boss副本";
-    case GameMode::kExpDungeon: return "经验副本";
-    case GameMode::kCoinDungeon: return "金币副本";
-    case GameMode::kGemDungeon: return "钻石副本";
+    case GameMode::BossDungeon: return "Boss副本";
+    case GameMode::ExpDungeon: return "经验副本";
+    case GameMode::CoinDungeon: return "金币副本";
+    case GameMode::GemDungeon: return "钻石副本";
     default: return "洗练副本";
   }
 }
 
-std::string RealmRun(int mode) {
+std::string RealmRun(GameMode mode) {
   switch (mode) {
-    case GameMode::kTwinsRealm: return "双生子进行中";
-    case GameMode::kBurstRealm: return "大爆发进行中";
-    case GameMode::kBirdsRealm: return "飞鸟丛进行中";
+    case GameMode::TwinsRealm: return "双生子进行中";
+    case GameMode::BurstRealm: return "大爆发进行中";
+    case GameMode::BirdsRealm: return "飞鸟丛进行中";
     default: return "四罪恶进行中";
   }
 }
 
 }  // namespace
 
-LevelPanel::Lines LevelPanel::LinesFor(int mode, int g) {
-  if (mode == GameMode::kMainDungeon) {
+LevelPanel::Lines LevelPanel::LinesFor(GameMode mode, int g) {
+  if (mode == GameMode::MainDungeon) {
     const int kind = g % kMonsterKinds;
     const int modifier = ((g % 7) + 7) % 7;
     return {"目前" + std::to_string(g) + "层", "怪物编号" + std::to_string(kind) + "\n怪物编号" +
                                                 std::to_string(kind + 1) + "\n" +
                                                 std::string(GameConstants::LevelMessage[modifier])};
   }
-  if (GameMode::IsDungeon(mode)) return {DungeonName(mode), "副本进行中"};
-  if (GameMode::IsRealm(mode)) return {"诡异秘境", RealmRun(mode)};
+  if (IsDungeon(mode)) return {DungeonName(mode), "副本进行中"};
+  if (IsRealm(mode)) return {"诡异秘境", RealmRun(mode)};
   return {"压制异兽", "进行中", true};
 }
 
 void LevelPanel::Init() {
   FBBtn->onClick.AddListener([this] { LeaveBeastFight(); });
-  UpBtn->onClick.AddListener([this] { Move(5, kFloorStep); });
-  DownBtn->onClick.AddListener([this] { Move(6, -kFloorStep); });
+  UpBtn->onClick.AddListener([this] { Move(AdRequest::FloorsDown, kFloorStep); });
+  DownBtn->onClick.AddListener([this] { Move(AdRequest::FloorsUp, -kFloorStep); });
 }
 
 void LevelPanel::Open() {
@@ -69,10 +69,10 @@ void LevelPanel::Open() {
 
 // Without the entitlement a video pays the move (15 floors); with it the move of 5 is at once,
 // refused only once the day's videos are spent.
-void LevelPanel::Move(int adRequest, int floors) {
+void LevelPanel::Move(AdRequest request, int floors) {
   MainController& c = Controller();
   if (!c.mainData->adFree) {
-    if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(adRequest);
+    if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(request);
   } else if (c.mainData->guanggaoNumber < 0) {
     TipMessage::Show("今日数上限了");
   } else if (MainPanel* hub = c.mainPanel.get()) {

@@ -5,6 +5,8 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
+#include "game/core/GameMode.hpp"
+#include "game/services/AdRequest.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
@@ -35,14 +37,14 @@ class LevelPanel : public DialogScreen<LevelPanel, LevelPanelData> {
     std::string message1, message2;
     bool leaveFight = false;
   };
-  static Lines LinesFor(int mode, int gameLevel);
+  static Lines LinesFor(GameMode mode, int gameLevel);
 
   void BindControls(engine::LayoutBinder& binder) override;
 
  private:
   void Init() override;
   void Open() override;
-  void Move(int adRequest, int floors);
+  void Move(AdRequest request, int floors);
   void LeaveBeastFight();
 };
 

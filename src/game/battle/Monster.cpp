@@ -18,6 +18,7 @@
 #include "game/content/SpriteName.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void Monster::Awake() {
 }
 
 void Monster::OnEnable() {
-  if (!MainController::Instance || !MainController::Instance->mainData) return;
+  if (!HasRecord()) return;
   Activate();
 }
 
@@ -47,7 +48,7 @@ void Monster::Activate() {
   isShowText = 0;
   isDownTime = 0;
   isBoss = std::fabs(transform().localScale.x) >= 0.85f;
-  levelType = MonsterContext::Data().gameLevel % 7;
+  levelType = Record().gameLevel % 7;
   if (levelType == 6) Atk = static_cast<int>(Atk * 1.3);
   if (levelType == 1) speed = 0.5f;
   if (levelType == 0) {
@@ -67,18 +68,18 @@ void Monster::SetMaterial() {
 }
 
 void Monster::RollStats() {
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   MainData& data = *h.mainData;
-  int m = h.mapNumber;
+  GameMode m = h.mapNumber;
   int g = data.gameLevel;
-  if (m == GameMode::kMainDungeon) {
+  if (m == GameMode::MainDungeon) {
     Hp = 10.f * g;
     Atk = SatMul(2, g);
-  } else if (GameMode::IsBeast(m)) {
-    Hp = static_cast<float>(data.yishouHp[m - GameMode::kFirstBeast]);
-    Atk = SatAdd(h.hp / 12, int64_t{30} * data.yishouLevel[m - GameMode::kFirstBeast]);
-  } else if (GameMode::IsRealm(m)) {
-    int r = data.mjLevel[m - GameMode::kFirstRealm];
+  } else if (IsBeast(m)) {
+    Hp = static_cast<float>(data.yishouHp[BeastIndex(m)]);
+    Atk = SatAdd(h.hp / 12, int64_t{30} * data.yishouLevel[BeastIndex(m)]);
+  } else if (IsRealm(m)) {
+    int r = data.mjLevel[RealmIndex(m)];
     Hp = 130.f * r;
     Atk = SatMul(20, r);
   } else {
@@ -88,7 +89,7 @@ void Monster::RollStats() {
 }
 
 void Monster::ApplyTalents() {
-  MainData& data = MonsterContext::Data();
+  MainData& data = Record();
   const auto& s = data.skill;
   int level = data.level;
   auto on = [&](int k, int gate) { return s[k] >= 1 && level >= gate; };
@@ -103,7 +104,7 @@ void Monster::ApplyTalents() {
 }
 
 void Monster::BecomeBoss() {
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   groundY_ = transform().localPosition.y;
   Hp *= 100;
   Atk = SatAdd(h.hpAdd / 20, int64_t{4} * Atk);
@@ -187,8 +188,8 @@ void Monster::Die() {
   hpBar.Reset();
   uiFollow.Reset();
   if (!isBoss) {
-    if (auto n = SpriteName::PrefixedNumber(gameObject().name, "m"); n && MainController::Instance) {
-      MainData& data = *MainController::Instance->mainData;
+    if (auto n = SpriteName::PrefixedNumber(gameObject().name, "m"); n && HasController()) {
+      MainData& data = Record();
       if (*n >= 0 && *n < static_cast<int>(data.tjNumber.size())) {
         int& count = data.tjNumber[*n];
         int& level = data.tjLevel[*n];

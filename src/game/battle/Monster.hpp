@@ -43,7 +43,8 @@ class Monster : public engine::Component {
   // What decides one hit's damage, apart from the monster's own state.
   struct HitInput {
     int atk = 0, gameLevel = 1, level = 1, baoji = 0, baoshang = 0;
-    int mapNumber = GameMode::kMainDungeon, levelType = 0, weapon = 1;
+    GameMode mapNumber = GameMode::MainDungeon;
+    int levelType = 0, weapon = 1;
     float speed = 0.3f, fullHp = 0;
     engine::Color color{};
     std::string projectile;  // the projectile object's name

@@ -9,6 +9,7 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/Player.hpp"
 #include "game/core/MainController.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -95,8 +96,8 @@ void Monster::Hop() {
               .SetEase(engine::Ease::Linear)
               .OnComplete([this] {
                 Strike(true);
-                int m = MainController::Instance ? MainController::Instance->mapNumber : GameMode::kMainDungeon;
-                if (!GameMode::IsBeast(m)) CallMinions();
+                GameMode m = HasController() ? Controller().mapNumber : GameMode::MainDungeon;
+                if (!IsBeast(m)) CallMinions();
                 Land();
               });
 }

@@ -2,11 +2,8 @@
 
 #include "engine/audio/Audio.hpp"
 #include "game/battle/PlayerGenerator.hpp"
-#include "game/core/MainController.hpp"
 
 namespace game {
-
-MainData& MonsterContext::Data() { return *MainController::Instance->mainData; }
 
 engine::GameObject* MonsterContext::Hero() {
   return PlayerGenerator::Instance ? PlayerGenerator::Instance->player.get() : nullptr;
@@ -14,10 +11,6 @@ engine::GameObject* MonsterContext::Hero() {
 
 Player* MonsterContext::HeroController() {
   return PlayerGenerator::Instance ? PlayerGenerator::Instance->playerController.get() : nullptr;
-}
-
-void MonsterContext::AddTask(int k, int64_t amount) {
-  if (k >= 0) Data().AddTask(static_cast<std::size_t>(k), amount);
 }
 
 void MonsterContext::PlayEffect(const char* path) { engine::Audio::Current().PlayEffect(path); }

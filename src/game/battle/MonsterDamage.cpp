@@ -16,6 +16,7 @@
 #include "game/core/TaskModel.hpp"
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -64,8 +65,8 @@ Monster::HitResult Monster::RollDamage(const HitInput& in) {
   r.baoji = chance > in.critDraw;
   if (r.baoji) d = SatAdd64(d, in.baoshang);
   if (int tap = TapDamage(in.projectile); tap >= 0) d = tap;
-  if (in.mapNumber == GameMode::kMainDungeon && in.levelType == in.weapon + 1) d = static_cast<int64_t>(ToInt32Saturated(d) * 0.7);
-  if (GameMode::IsBeast(in.mapNumber) && in.weapon != kBeastWeapon[in.mapNumber - GameMode::kFirstBeast]) d /= 10;
+  if (in.mapNumber == GameMode::MainDungeon && in.levelType == in.weapon + 1) d = static_cast<int64_t>(ToInt32Saturated(d) * 0.7);
+  if (IsBeast(in.mapNumber) && in.weapon != kBeastWeapon[BeastIndex(in.mapNumber)]) d /= 10;
   r.damage = ToInt32Saturated(d);
   return r;
 }
@@ -77,8 +78,8 @@ void Monster::OnTriggerEnter2D(engine::Collider2D& other) {
 void Monster::BeHit(engine::GameObject& projectile) {
   auto* effect = projectile.GetComponent<EffectController>();
   if (effect && --effect->durability <= 0) projectile.SetActive(false);
-  if (!MainController::Instance) return;
-  const MainController& h = *MainController::Instance;
+  if (!HasController()) return;
+  const MainController& h = Controller();
   if (Misses(h.mingzhong, h.mainData->level, engine::Random::Range(0, 100))) {
     CreateBloodText("闪", false);
     return;
@@ -92,7 +93,7 @@ void Monster::BeHit(engine::GameObject& projectile) {
   HitResult hit = RollDamage(HitFrom(h, projectile, color));
   ApplyElement(hit);
   const int d = hit.damage;
-  if (GameMode::IsBeast(h.mapNumber)) TallyBeastDamage(h.mapNumber - GameMode::kFirstBeast, d);
+  if (IsBeast(h.mapNumber)) TallyBeastDamage(BeastIndex(h.mapNumber), d);
   CreateBloodText(std::to_string(d), hit.baoji);
   TakeDamage(d);
 }
@@ -120,8 +121,8 @@ Monster::HitInput Monster::HitFrom(const MainController& h, const engine::GameOb
 }
 
 void Monster::TallyBeastDamage(int beast, int damage) {
-  MainData& data = *MainController::Instance->mainData;
-  MonsterContext::AddTask(TaskModel::kSideBeastDamage, damage);
+  MainData& data = Record();
+  data.AddTask(TaskRow::SideBeastDamage, damage);
   data.yishouAdd[beast] = SatAdd64(data.yishouAdd[beast], damage);
   data.yishouHp[beast] = std::max<int64_t>(0, data.yishouHp[beast] - damage);
 }
@@ -144,7 +145,7 @@ void Monster::ApplyElement(const HitResult& hit) {
 void Monster::TakeDamage(int damage) {
   Hp -= static_cast<float>(damage);
   float r = fullHp != 0 ? Hp / fullHp : 0;
-  MainController& h = *MainController::Instance;
+  MainController& h = Controller();
   if (r > 0 && r < 0.3f && bossDropNumber == 2) {
     bossDropNumber = 1;
     h.DropItems(isBoss, transform().position());
@@ -183,19 +184,19 @@ void Monster::DeathSteps() {
   if (!dying_) return;
   dying_ = false;
   StopBody();
-  MainController& h = *MainController::Instance;
-  int m = h.mapNumber;
+  MainController& h = Controller();
+  GameMode m = h.mapNumber;
   bool boss = isBoss;
   h.DropItems(boss, transform().position());
   Die();
-  if (boss && (GameMode::IsRealm(m) || GameMode::IsBeast(m))) return;
+  if (boss && (IsRealm(m) || IsBeast(m))) return;
   if (boss) {
     if (Player* hero = MonsterContext::HeroController()) hero->CollectionStart();
-    MonsterContext::AddTask(TaskModel::kDailyBosses, 1);
-    MonsterContext::AddTask(TaskModel::kSideBosses, 1);
+    Record().AddTask(TaskRow::DailyBosses, 1);
+    Record().AddTask(TaskRow::SideBosses, 1);
   } else {
-    MonsterContext::AddTask(TaskModel::kDailyMonsters, 1);
-    MonsterContext::AddTask(TaskModel::kSideMonsters, 1);
+    Record().AddTask(TaskRow::DailyMonsters, 1);
+    Record().AddTask(TaskRow::SideMonsters, 1);
   }
   if (MainPanel* panel = h.mainPanel.get()) panel->UpdateTaskUI();
 }

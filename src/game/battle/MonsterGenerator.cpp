@@ -13,6 +13,7 @@
 #include "game/core/MainController.hpp"
 #include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -35,7 +36,7 @@ constexpr float kFourEvilsSecondWave = 60;  // then spawns of template 1 until t
 // The birds realm's own monster templates, "m124".."m126".
 constexpr int kFirstBird = 124, kLastBird = 126;
 
-constexpr bool IsLongRealm(int mode) { return mode == GameMode::kBurstRealm || mode == GameMode::kBirdsRealm; }
+constexpr bool IsLongRealm(GameMode mode) { return mode == GameMode::BurstRealm || mode == GameMode::BirdsRealm; }
 
 }  // namespace
 
@@ -53,12 +54,12 @@ void MonsterGenerator::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void MonsterGenerator::Begin(float min, float max, int mapNumber) {
+void MonsterGenerator::Begin(float min, float max, GameMode mapNumber) {
   mNumber = mapNumber;
-  engine::Log::Debug("进入MonsterGenerator:{}", mapNumber);
+  engine::Log::Debug("进入MonsterGenerator:{}", ModeNumber(mapNumber));
   actionTime = 0;
-  const bool realmMusic = mapNumber >= GameMode::kTwinsRealm && mapNumber <= GameMode::kBirdsRealm;
-  const char* music = mapNumber == GameMode::kMainDungeon ? "resources://Music/m3"
+  const bool realmMusic = mapNumber >= GameMode::TwinsRealm && mapNumber <= GameMode::BirdsRealm;
+  const char* music = mapNumber == GameMode::MainDungeon ? "resources://Music/m3"
                       : realmMusic                         ? "resources://Music/m2"
                                                            : "resources://Music/m1";
   engine::Audio::Current().PlayMusic(music, true);
@@ -72,7 +73,7 @@ void MonsterGenerator::Begin(float min, float max, int mapNumber) {
   DurationMin = min;
   DurationMax = max;
   progressTime = kProgressTime;
-  if (mNumber != GameMode::kMainDungeon) {
+  if (mNumber != GameMode::MainDungeon) {
     DurationMin /= 2;
     DurationMax /= 2;
     if (IsLongRealm(mNumber)) {
@@ -80,7 +81,7 @@ void MonsterGenerator::Begin(float min, float max, int mapNumber) {
       DurationMax /= 3;
       progressTime = kLongProgressTime;
     }
-    if (mNumber == GameMode::kBirdsRealm) {
+    if (mNumber == GameMode::BirdsRealm) {
       monsterName1 = "m" + std::to_string(engine::Random::Range(kFirstBird, kLastBird + 1));
       monsterName2 = "m" + std::to_string(engine::Random::Range(kFirstBird, kLastBird + 1));
     }
@@ -96,35 +97,35 @@ void MonsterGenerator::Update() {
 
 void MonsterGenerator::Tick() {
   mGeneratorTime = engine::Time::time;
-  MainData* data = MainController::Instance ? MainController::Instance->mainData.get() : nullptr;
+  MainData* data = HasController() ? Controller().mainData.get() : nullptr;
   if (data && data->addSpeedTime > 0) {
     data->addSpeedTime -= mDuration;
     actionTime += 4 * mDuration;
   } else {
     actionTime += 2 * mDuration;
   }
-  if (MainController::Instance)
-    if (MainPanel* panel = MainController::Instance->mainPanel.get())
+  if (HasController())
+    if (MainPanel* panel = Controller().mainPanel.get())
       panel->SetMapProgressUI((actionTime + 10) / progressTime);
   mDuration = engine::Random::Range(DurationMin, DurationMax);
-  if (GameMode::IsBeast(mNumber)) {
+  if (IsBeast(mNumber)) {
     RuleBeast();
     return;
   }
   switch (mNumber) {
-    case GameMode::kBossDungeon:
+    case GameMode::BossDungeon:
       Stop();
       SpawnBoss(monsterName1, point1);
       break;
-    case GameMode::kExpDungeon: case GameMode::kCoinDungeon: case GameMode::kGemDungeon:
+    case GameMode::ExpDungeon: case GameMode::CoinDungeon: case GameMode::GemDungeon:
       if (actionTime > kDungeonTime) End();
       else RegularSpawn();
       break;
-    case GameMode::kTwinsRealm: RuleTwinsRealm(); break;
-    case GameMode::kBurstRealm: case GameMode::kBirdsRealm:
-      EndRealm(mNumber - GameMode::kFirstRealm, kLongRealmTime);
+    case GameMode::TwinsRealm: RuleTwinsRealm(); break;
+    case GameMode::BurstRealm: case GameMode::BirdsRealm:
+      EndRealm(RealmIndex(mNumber), kLongRealmTime);
       break;
-    case GameMode::kFourEvilsRealm: RuleFourEvilsRealm(); break;
+    case GameMode::FourEvilsRealm: RuleFourEvilsRealm(); break;
     default: BossOrSpawn(); break;
   }
 }
@@ -180,16 +181,16 @@ void MonsterGenerator::End() {
 }
 
 void MonsterGenerator::EndRealm(int realm, float limit) {
-  const int mode = GameMode::kFirstRealm + realm;
+  const GameMode mode = RealmMode(realm);
   if (actionTime <= limit) {
-    if (mode == GameMode::kTwinsRealm) SpawnMonster(monsterName1, point1);
-    else if (mode != GameMode::kFourEvilsRealm) RegularSpawn();
+    if (mode == GameMode::TwinsRealm) SpawnMonster(monsterName1, point1);
+    else if (mode != GameMode::FourEvilsRealm) RegularSpawn();
     return;
   }
   End();
-  MainData& data = MonsterContext::Data();
+  MainData& data = Record();
   data.mjLevel[realm] += 1;
-  int32_t& best = data.taskNumber[TaskModel::kSideRealmLevel];
+  int32_t& best = data.taskNumber[RowIndex(TaskRow::SideRealmLevel)];
   best = std::max(best, data.mjLevel[realm]);
 }
 
@@ -199,7 +200,7 @@ void MonsterGenerator::RuleTwinsRealm() {
     SpawnBoss(monsterName1, point1);
     SpawnBoss(monsterName2, point2);
   }
-  EndRealm(GameMode::kTwinsRealm - GameMode::kFirstRealm, kTwinsRealmTime);
+  EndRealm(RealmIndex(GameMode::TwinsRealm), kTwinsRealmTime);
 }
 
 void MonsterGenerator::RuleFourEvilsRealm() {
@@ -211,7 +212,7 @@ void MonsterGenerator::RuleFourEvilsRealm() {
     SpawnBoss("m175", {point2.x + 1, point2.y, point2.z}, 1, false);
   }
   if (actionTime > kFourEvilsRealmTime) {
-    EndRealm(GameMode::kFourEvilsRealm - GameMode::kFirstRealm, kFourEvilsRealmTime);
+    EndRealm(RealmIndex(GameMode::FourEvilsRealm), kFourEvilsRealmTime);
     return;
   }
   if (actionTime < kFourEvilsFirstWave) SpawnMonster(monsterName2, point2);
@@ -221,13 +222,13 @@ void MonsterGenerator::RuleFourEvilsRealm() {
 void MonsterGenerator::RuleBeast() {
   static constexpr std::pair<const char*, float> kBeasts[4] = {
       {"monster3", 2.6f}, {"monster7", 1.3f}, {"monster15", 1.3f}, {"monster16", 2.6f}};
-  int beast = mNumber - GameMode::kFirstBeast;
+  int beast = BeastIndex(mNumber);
   if (!isShowBoss) {
     isShowBoss = true;
     monsterName1 = kBeasts[beast].first;
     mboss = SpawnBoss(monsterName1, point1, kBeasts[beast].second);
   }
-  if (MonsterContext::Data().yishouHp[beast] > 0) return;
+  if (Record().yishouHp[beast] > 0) return;
   if (mboss) mboss->SetActive(false);
   End();
 }

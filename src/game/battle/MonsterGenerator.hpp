@@ -24,7 +24,7 @@ class MonsterGenerator : public engine::Component {
   engine::Ref<engine::GameObject> mapPoints;       // spawn-point group (set by the caller)
   engine::Vector3 point1{}, point2{};              // spawn places: children 1 and 0 of mapPoints
   bool start = false;
-  int mNumber = GameMode::kMainDungeon;  // mode of the run
+  GameMode mNumber = GameMode::MainDungeon;  // mode of the run
   bool isShowBoss = false;
   engine::Ref<engine::GameObject> mboss;  // the beast of a beast run
 
@@ -34,7 +34,7 @@ class MonsterGenerator : public engine::Component {
   void Update() override;
   void OnDestroy() override;
 
-  void Begin(float min, float max, int mapNumber);
+  void Begin(float min, float max, GameMode mapNumber);
   void StopUpdate();
   // One tick of the clock and the mode's rule (Update calls it when the interval has run out).
   void Tick();

@@ -10,6 +10,7 @@
 #include "game/battle/UIFollow.hpp"
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -27,9 +28,9 @@ engine::Color FloorColour(int levelType) {
 
 void Monster::CreateHpBar(const std::string& name, float value) {
   ObjectPool* pool = ObjectPool::Instance;
-  if (!hpBar && pool && MainController::Instance) {
+  if (!hpBar && pool && HasController()) {
     engine::GameObject* bar = pool->GetObject(name, pool->pools, true);
-    bar->transform().localPosition = MainController::Instance->WorldPointToUILocalPoint(transform().position());
+    bar->transform().localPosition = Controller().WorldPointToUILocalPoint(transform().position());
     uiFollow = bar->GetComponent<UIFollow>();
     if (uiFollow) uiFollow->target = &gameObject();
     bar->SetActive(true);
@@ -56,14 +57,13 @@ engine::Routine Monster::HideHpBar(float time) {
 
 void Monster::CreateBloodText(const std::string& number, bool baoji) {
   ObjectPool* pool = ObjectPool::Instance;
-  MainController* h = MainController::Instance;
-  if (!pool || !h || h->mainData->energy || isShowText != 0) return;
+  if (!pool || !HasController() || Record().energy || isShowText != 0) return;
   isShowText = 0.2f;
   engine::GameObject* text = pool->GetObject("BloodText", pool->textPools, true);
   engine::Vector3 at = transform().position();
   at.x += engine::Random::Range(-0.25f, 0.25f);
   at.y += engine::Random::Range(-0.25f, 0.25f);
-  text->transform().localPosition = h->WorldPointToUILocalPoint(at);
+  text->transform().localPosition = Controller().WorldPointToUILocalPoint(at);
   text->SetActive(true);
   if (auto* blood = text->GetComponent<BloodTextUp>()) {
     if (baoji) blood->SetTextBaoji(number);

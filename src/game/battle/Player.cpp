@@ -21,6 +21,7 @@
 #include "game/core/SafeMath.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -38,8 +39,6 @@ void Play(const engine::Ref<engine::Animator>& rig, int animation) {
   if (rig) rig->Play(animation);
 }
 
-MainController& Controller() { return *MainController::Instance; }
-MainData& Data() { return *MainController::Instance->mainData; }
 
 }  // namespace
 
@@ -52,11 +51,11 @@ void Player::Start() {
   StartMove();
   autoCollection = StartCoroutine(Collection(10));
   skillCollection = StartCoroutine(SkillCollection(10));
-  if (MainController::Instance && MainController::Instance->mainData) ChangePet(Data().petType);
+  if (HasRecord()) ChangePet(Record().petType);
 }
 
 void Player::Update() {
-  if (!MainController::Instance || !MainController::Instance->mainData) return;
+  if (!HasRecord()) return;
   AttackTimer();
   FallCheck();
   TowerCountdown();
@@ -76,7 +75,7 @@ void Player::AttackTimer() {
   if (c.gongsu > kAttackSpeedCap) c.gongsu = kAttackSpeedCap;
   // An attack speed below 1 would make the period infinite; it counts as 1.
   const float g = static_cast<float>(std::max(c.gongsu, 1));
-  Duration = (Data().addSpeedTime > 0 ? 20.f : 40.f) / g;
+  Duration = (Record().addSpeedTime > 0 ? 20.f : 40.f) / g;
   Attack();
   Invoke(0.3f, [] { engine::Audio::Current().PlayEffect("resources://Music/yinxiao6"); });
   startAttack = false;
@@ -88,18 +87,18 @@ void Player::FallCheck() {
     return;
   }
   isDownTime += engine::Time::deltaTime;
-  if (isDownTime <= kFallLimit || Controller().mapNumber != GameMode::kMainDungeon) return;
+  if (isDownTime <= kFallLimit || Controller().mapNumber != GameMode::MainDungeon) return;
   isDownTime = 0;
   if (PlayerGenerator::Instance) PlayerGenerator::Instance->StopUpdate();
   if (MonsterGenerator::Instance) MonsterGenerator::Instance->start = false;
   if (MainPanel* panel = Controller().mainPanel.get()) panel->GameLevelAdd(0, 0);
-  Data().hp = Controller().hp;
+  Record().hp = Controller().hp;
   if (PlayerGenerator::Instance && PlayerGenerator::Instance->playerController)
     PlayerGenerator::Instance->playerController->UpdateBar();
 }
 
 void Player::TowerCountdown() {
-  MainData& d = Data();
+  MainData& d = Record();
   if (!d.motaBegin) return;
   if (d.motaTimeDiff > kTowerMaxLeft) d.motaTimeDiff = kTowerMaxLeft;
   d.motaTimeDiff -= engine::Time::deltaTime;
@@ -109,7 +108,7 @@ void Player::TowerCountdown() {
   d.coin = SatAdd(d.coin, SatMul(10, d.motaLevel));
   d.gem = SatAdd(d.gem, 10);
   d.motaLevel = SatAdd(d.motaLevel, 1);
-  if (TaskModel::kSideTowerLevel < std::ssize(d.taskNumber)) d.taskNumber[TaskModel::kSideTowerLevel] = d.motaLevel;
+  if (RowIndex(TaskRow::SideTowerLevel) < d.taskNumber.size()) d.taskNumber[RowIndex(TaskRow::SideTowerLevel)] = d.motaLevel;
   TipMessage::Show("魔塔已至" + std::to_string(d.motaLevel) + "层 奖励已发放");
   if (MainPanel* panel = Controller().mainPanel.get()) panel->UpdateUIData();
 }
@@ -120,15 +119,15 @@ void Player::RealmTick() {
     return;
   }
   mijingTime = 0;
-  for (size_t i = 0; i < 4 && i < Data().mjTime.size(); ++i) {
-    float& cooldown = Data().mjTime[i];
+  for (size_t i = 0; i < 4 && i < Record().mjTime.size(); ++i) {
+    float& cooldown = Record().mjTime[i];
     cooldown = cooldown > 0 ? cooldown - 1 : 0;
   }
 }
 
 void Player::CreateBar() {
   ObjectPool* pool = ObjectPool::Instance;
-  if (!pool || !MainController::Instance) return;
+  if (!pool || !HasController()) return;
   engine::GameObject* bar = pool->GetObject("PlayerHpBar", pool->pools, true);
   if (!bar) return;
   hpBar = bar;
@@ -141,8 +140,8 @@ void Player::CreateBar() {
 }
 
 void Player::UpdateBar() {
-  if (!MainController::Instance || !MainController::Instance->mainData) return;
-  MainData& d = Data();
+  if (!HasRecord()) return;
+  MainData& d = Record();
   const int maxHp = Controller().hp;
   // A maximum of 0 shows an empty bar rather than dividing by zero.
   if (uiFollow && uiFollow->hp_slider)
@@ -162,7 +161,7 @@ void Player::Died() {
     pool->ClearAll("spinPools");
     pool->ClearAll("monsterPools");
   }
-  Data().AddTask(TaskModel::kSideDeaths, 1);
+  Record().AddTask(TaskRow::SideDeaths, 1);
   auto notice = std::make_shared<LevelEndData>();
   notice->levelNumber = 0;
   notice->nameValue = "提示";

@@ -5,6 +5,7 @@
 #include "game/battle/Player.hpp"
 #include "game/battle/PlayerShots.hpp"
 #include "game/core/MainController.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -35,7 +36,7 @@ std::string Player::EffectName() const {
 int Player::AttackStars() {
   if (weaponStar <= 2) weaponStar = 3;
   int s = weaponStar + 1;
-  if (MainController::Instance && MainController::Instance->zbActivate) s += f_weaponStar / 2;
+  if (HasController() && Controller().zbActivate) s += f_weaponStar / 2;
   return s;
 }
 

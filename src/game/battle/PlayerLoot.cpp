@@ -16,6 +16,7 @@
 #include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -23,13 +24,13 @@ namespace {
 
 constexpr const char* kBagFull = "装备背包已满 请及时清理";
 
-MainPanel* Panel() { return MainController::Instance ? MainController::Instance->mainPanel.get() : nullptr; }
+MainPanel* Panel() { return HasController() ? Controller().mainPanel.get() : nullptr; }
 
 bool IsEquipment(const std::string& name) {
   return name.find("_100_") == std::string::npos && name.find("_101_") == std::string::npos;
 }
 
-bool BagFull() { return MainController::Instance->mainData->zhuangbeiList.size() > Player::kBagLimit; }
+bool BagFull() { return Record().zhuangbeiList.size() > Player::kBagLimit; }
 
 void ShowRedDot(engine::GameObject* dot) {
   if (dot && !dot->activeSelf()) dot->SetActive(true);
@@ -49,14 +50,14 @@ std::optional<int> NumberAfter(const std::string& name, const std::string& prefi
 }
 
 void GrantCurrency(const std::string& k) {
-  MainController& c = *MainController::Instance;
+  MainController& c = Controller();
   MainData& d = *c.mainData;
   if (k == "0") {
-    d.exp = SatAdd(d.exp, c.wuxing / 100 + 8 + (c.mapNumber == GameMode::kExpDungeon ? 35 : 0));
+    d.exp = SatAdd(d.exp, c.wuxing / 100 + 8 + (c.mapNumber == GameMode::ExpDungeon ? 35 : 0));
   } else if (k == "1") {
     int coins = d.level / 2;
     if (d.level > 37 && d.skill.size() > 19 && d.skill[19] >= 1) coins = SatAdd(coins, d.skill[19]);
-    if (c.mapNumber == GameMode::kCoinDungeon) coins = SatAdd(coins, 300);
+    if (c.mapNumber == GameMode::CoinDungeon) coins = SatAdd(coins, 300);
     d.coin = SatAdd(d.coin, coins);
   } else if (k == "2") {
     d.gem = SatAdd(d.gem, 3);
@@ -78,14 +79,14 @@ engine::Routine Player::Collection(float waitTime) {
 }
 
 void Player::CollectionAll() {
-  MainController* c = MainController::Instance;
-  if (!c || !c->mainData) return;
+  if (!HasRecord()) return;
+  MainController& c = Controller();
   if (MainPanel* panel = Panel()) panel->UpdateUIData();
-  MainData& d = *c->mainData;
-  d.hp = std::min(SatAdd(d.hp, c->hpAdd / 5), c->hp);
-  c->buffTime -= 10;
-  if (c->buffTime <= 0) {
-    c->buffTime = 0;
+  MainData& d = Record();
+  d.hp = std::min(SatAdd(d.hp, c.hpAdd / 5), c.hp);
+  c.buffTime -= 10;
+  if (c.buffTime <= 0) {
+    c.buffTime = 0;
     if (PlayerGenerator::Instance && PlayerGenerator::Instance->playerController)
       PlayerGenerator::Instance->playerController->ChangeFace(0);
   }
@@ -131,7 +132,7 @@ void Player::CollectionStart() {
   autoCollection.Stop();
   Idle();
   runEndPending_ = true;
-  mainFloorWon_ = MainController::Instance && MainController::Instance->mapNumber == GameMode::kMainDungeon;
+  mainFloorWon_ = HasController() && Controller().mapNumber == GameMode::MainDungeon;
   const int end = runEndsCancelled_;
   Invoke(2, [this, end] {
     if (end != runEndsCancelled_) return;
@@ -154,7 +155,7 @@ int Player::CancelRunEnd() {
   ++runEndsCancelled_;
   RestartLootPass();
   if (!mainFloorWon_) return 0;
-  MonsterContext::AddTask(TaskModel::kMainFloors, 1);  // the notice that counts a passed floor will not open
+  Record().AddTask(TaskRow::MainFloors, 1);  // the notice that counts a passed floor will not open
   return 1;
 }
 
@@ -164,8 +165,8 @@ void Player::RestartLootPass() {
 }
 
 void Player::GetItem(engine::GameObject* item) {
-  if (!item || !MainController::Instance || !MainController::Instance->mainData) return;
-  MainController& c = *MainController::Instance;
+  if (!item || !HasRecord()) return;
+  MainController& c = Controller();
   item->SetActive(false);
   const std::string& name = item->name;
   MainPanel* panel = Panel();
@@ -202,9 +203,8 @@ void Player::RefuseForFullBag(engine::GameObject& item) {
 }
 
 bool Player::FieldTakes(const std::string& key) {
-  MainController* c = MainController::Instance;
   ObjectPool* pool = ObjectPool::Instance;
-  if (!c || !c->mainData || !pool || !IsEquipment(key) || !BagFull()) return true;
+  if (!HasRecord() || !pool || !IsEquipment(key) || !BagFull()) return true;
   const auto waiting = std::count_if(pool->goodPools.begin(), pool->goodPools.end(), [](const auto& drop) {
     return drop && drop->activeSelf() && IsEquipment(drop->name);
   });

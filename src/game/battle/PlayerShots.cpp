@@ -8,6 +8,7 @@
 #include "game/battle/ObjectPool.hpp"
 #include "game/battle/PoolUse.hpp"
 #include "game/core/MainController.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game::shots {
 
@@ -21,7 +22,7 @@ engine::GameObject* Prepared(engine::GameObject* shot, int durability) {
 
 }  // namespace
 
-int Chuantou() { return MainController::Instance ? MainController::Instance->chuantou : 3; }
+int Chuantou() { return HasController() ? Controller().chuantou : 3; }
 
 engine::Vector3 OnCircle(engine::Vector3 centre, float radius, float degrees) {
   const float a = degrees * std::numbers::pi_v<float> / 180.f;

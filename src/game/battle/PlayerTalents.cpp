@@ -7,6 +7,7 @@
 #include "game/battle/Player.hpp"
 #include "game/battle/PlayerShots.hpp"
 #include "game/core/MainController.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -24,24 +25,24 @@ bool NoKey(const std::string& key) { return key.empty() || key == "-1"; }
 engine::Routine Player::SkillCollection(float waitTime) {
   co_await engine::Wait(waitTime);
   FireTalents();
-  const bool faster = MainController::Instance && MainController::Instance->mainData &&
-                      MainController::Instance->mainData->addSpeedTime > 0;
+  const bool faster = HasRecord() &&
+                      Record().addSpeedTime > 0;
   skillCollection = StartCoroutine(SkillCollection(faster ? 5.f : 10.f));
 }
 
 void Player::FireTalents() {
-  const MainController* c = MainController::Instance;
-  if (!c) return;
-  if (c->tz1 == 6) FireGrow(25);
-  if (c->tz6 == 6) Skill2(20);
-  if (c->tz7 == 6) Skill8(25);
-  if (c->tz8 == 6) Zhanji(18);
-  if (c->tz9 == 6) GasWall(17);
-  if (c->tz10 == 6) RollingStones(16);
-  if (c->tz2 == 6) SpinShield(15, 1);
-  if (c->tz3 == 6) SpinShield2(15, 1);
-  if (c->tz4 == 6) LightRound(25);
-  if (c->tz5 == 6) StarsFell(25);
+  if (!HasController()) return;
+  const MainController& c = Controller();
+  if (c.tz1 == 6) FireGrow(25);
+  if (c.tz6 == 6) Skill2(20);
+  if (c.tz7 == 6) Skill8(25);
+  if (c.tz8 == 6) Zhanji(18);
+  if (c.tz9 == 6) GasWall(17);
+  if (c.tz10 == 6) RollingStones(16);
+  if (c.tz2 == 6) SpinShield(15, 1);
+  if (c.tz3 == 6) SpinShield2(15, 1);
+  if (c.tz4 == 6) LightRound(25);
+  if (c.tz5 == 6) StarsFell(25);
 }
 
 void Player::FireGrow(int level) {

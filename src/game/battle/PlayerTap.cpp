@@ -15,6 +15,7 @@
 #include "game/battle/PlayerShots.hpp"
 #include "game/core/MainController.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -62,12 +63,12 @@ void Player::SkillClick() {
     ComboClick = 0;
     ClickNumber = 0;
   }
-  MainController* c = MainController::Instance;
-  if (!c || !c->mainData) return;
-  if (ShowTime > 15 && c->mainData->level <= 120 && ShowTimes && c->mainPanel && hpBar) {
+  if (!HasRecord()) return;
+  MainController& c = Controller();
+  if (ShowTime > 15 && Record().level <= 120 && ShowTimes && c.mainPanel && hpBar) {
     ShowTimes = false;
     const Vector3 bar = hpBar->transform().position();
-    c->mainPanel->ShowGuideImage({bar.x - 150 * Facing(), bar.y, 0}, "点击", 2);
+    c.mainPanel->ShowGuideImage({bar.x - 150 * Facing(), bar.y, 0}, "点击", 2);
   }
   engine::EventSystem* events = engine::EventSystem::Current();
   if (!events) return;
@@ -84,7 +85,7 @@ void Player::SkillClick() {
 }
 
 void Player::TapAt(Vector3 point) {
-  MainData& data = *MainController::Instance->mainData;
+  MainData& data = Record();
   if (data.utility < 1 || data.utility > 5) return;
   if (!ClickSkill("Click" + std::to_string(data.utility), point)) return;
   engine::Audio::Current().PlayEffect(kClickSound);
@@ -95,7 +96,7 @@ void Player::TapAt(Vector3 point) {
   BloodTextUp* blood = text ? text->GetComponent<BloodTextUp>() : nullptr;
   if (text) {
     const Vector3 hero = transform().position();
-    text->transform().localPosition = MainController::Instance->WorldPointToUILocalPoint({hero.x, hero.y + 0.8f, point.z});
+    text->transform().localPosition = Controller().WorldPointToUILocalPoint({hero.x, hero.y + 0.8f, point.z});
     text->SetActive(!data.energy);
     if (blood) blood->SetTextBaoji("Combo" + std::to_string(ComboClick));
   }

@@ -1,6 +1,7 @@
 #include "game/battle/UIFollow.hpp"
 
 #include "game/core/MainController.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -11,8 +12,8 @@ void UIFollow::Update() {
     return;
   }
   following_ = true;
-  if (MainController::Instance)
-    transform().localPosition = MainController::Instance->WorldPointToUILocalPoint(target->transform().position());
+  if (HasController())
+    transform().localPosition = Controller().WorldPointToUILocalPoint(target->transform().position());
   if (!target->activeSelf()) gameObject().SetActive(false);
 }
 

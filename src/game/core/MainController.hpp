@@ -35,7 +35,7 @@ class MainController : public engine::Component {
   int64_t time = 0;        // local wall-clock seconds of the last clock reading
   int64_t time6 = 0;       // the same count for 06:00 of that reading's day
   float updateTime = 0;    // hours until the daily reset is due, as of the last reading
-  int mapNumber = GameMode::kMainDungeon;  // the run mode, one of GameMode's
+  GameMode mapNumber = GameMode::MainDungeon;  // the run mode
   float buffTime = 0;      // seconds of negative status on the hero
   int gongsu = 0, atk = 0, fangyu = 0, hp = 0, wuxing = 0, baoji = 0, kangxing = 0, hpAdd = 0, baoshang = 0,
       mingzhong = 0, shanbi = 0, liliang = 0, tizhi = 0, minjie = 0, zhihui = 0;

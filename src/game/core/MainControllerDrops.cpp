@@ -21,14 +21,14 @@ using rolls::Roll;
 void MainController::DropItems(bool isBoss, engine::Vector3 position) {
   if (!mainData) return;
   switch (mapNumber) {
-    case GameMode::kBossDungeon:
+    case GameMode::BossDungeon:
       if (isBoss) DropSixBoss(position);
       return;
-    case GameMode::kExpDungeon: DropExp(position); return;
-    case GameMode::kCoinDungeon: DropCoin(position); return;
-    case GameMode::kGemDungeon: DropGem(position); return;
-    case GameMode::kRefineDungeon: DropHS(position); return;
-    case GameMode::kMainDungeon:
+    case GameMode::ExpDungeon: DropExp(position); return;
+    case GameMode::CoinDungeon: DropCoin(position); return;
+    case GameMode::GemDungeon: DropGem(position); return;
+    case GameMode::RefineDungeon: DropHS(position); return;
+    case GameMode::MainDungeon:
       if (!isBoss) {
         DropMonster(position);
       } else if (mainData->gameLevel_first < mainData->gameLevel) {
@@ -122,22 +122,22 @@ void MainController::RandomSkillBooks(int number) {
 
 void MainController::UseCoin(int amount) {
   if (!mainData) return;
-  mainData->AddTask(TaskModel::kDailyCoinsSpent, amount);
-  mainData->AddTask(TaskModel::kSideCoinsSpent, amount);
+  mainData->AddTask(TaskRow::DailyCoinsSpent, amount);
+  mainData->AddTask(TaskRow::SideCoinsSpent, amount);
   mainData->coin = std::max(0, SatAdd(mainData->coin, -int64_t{amount}));
 }
 
 void MainController::UseGem(int amount) {
   if (!mainData) return;
-  mainData->AddTask(TaskModel::kDailyGemsSpent, amount);
-  mainData->AddTask(TaskModel::kSideGemsSpent, amount);
+  mainData->AddTask(TaskRow::DailyGemsSpent, amount);
+  mainData->AddTask(TaskRow::SideGemsSpent, amount);
   mainData->gem = SatAdd(mainData->gem, -int64_t{amount});
 }
 
 void MainController::UseBook(int amount) {
   if (!mainData) return;
-  mainData->AddTask(TaskModel::kDailyBooksSpent, amount);
-  mainData->AddTask(TaskModel::kSideBooksSpent, amount);
+  mainData->AddTask(TaskRow::DailyBooksSpent, amount);
+  mainData->AddTask(TaskRow::SideBooksSpent, amount);
 }
 
 }  // namespace game

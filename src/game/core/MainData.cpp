@@ -271,8 +271,8 @@ MainData::MainData()
   ys[0] = 3;
 }
 
-void MainData::AddTask(std::size_t row, int64_t amount) {
-  if (row < taskNumber.size()) taskNumber[row] = SatAdd(taskNumber[row], amount);
+void MainData::AddTask(TaskRow row, int64_t amount) {
+  if (RowIndex(row) < taskNumber.size()) taskNumber[RowIndex(row)] = SatAdd(taskNumber[RowIndex(row)], amount);
 }
 
 ordered_json ToJson(const MainData& data) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/TaskRow.hpp"
 #include "game/core/ZhuangbeiData.hpp"
 
 namespace game {
@@ -32,7 +33,7 @@ struct MainData {
   MainData();
 
   // Adds to task counter row without wrapping; a row past the end is ignored.
-  void AddTask(std::size_t row, int64_t amount);
+  void AddTask(TaskRow row, int64_t amount);
 
   bool firstOpen = true;
   bool adFree = false;

@@ -5,19 +5,20 @@
 
 namespace game {
 
-bool TaskModel::InTable(const MainData& d, int k) {
+bool TaskModel::InTable(const MainData& d, TaskRow row) {
+  const int k = RowNumber(row);
   return k >= 0 && k < kRows && k < static_cast<int>(d.taskNumber.size()) && k < static_cast<int>(d.taskDone.size());
 }
 
-int64_t TaskModel::Target(const MainData& d, int k) {
+int64_t TaskModel::Target(const MainData& d, TaskRow k) {
   if (!InTable(d, k)) return 0;
-  int64_t base = GameConstants::TaskNumber[k];
-  return k <= kLastDailyTask ? base : base * (int64_t{d.taskDone[k]} + 1);
+  int64_t base = GameConstants::TaskNumber[RowIndex(k)];
+  return k <= kLastDailyTask ? base : base * (int64_t{d.taskDone[RowIndex(k)]} + 1);
 }
 
-TaskModel::Status TaskModel::GetStatus(const MainData& d, int k) {
-  if (!InTable(d, k) || d.taskNumber[k] < Target(d, k)) return Status::NotDone;
-  if (k <= kLastDailyTask && d.taskDone[k] != 0) return Status::Claimed;
+TaskModel::Status TaskModel::GetStatus(const MainData& d, TaskRow k) {
+  if (!InTable(d, k) || d.taskNumber[RowIndex(k)] < Target(d, k)) return Status::NotDone;
+  if (k <= kLastDailyTask && d.taskDone[RowIndex(k)] != 0) return Status::Claimed;
   return Status::Claimable;
 }
 
@@ -30,22 +31,22 @@ std::string_view TaskModel::StatusText(Status status) {
   return "<color=#FFFFFF>未完成</color>";
 }
 
-std::string TaskModel::RowText(const MainData& d, int k) {
+std::string TaskModel::RowText(const MainData& d, TaskRow k) {
   if (!InTable(d, k)) return "";
-  return std::string(GameConstants::TaskMessage[k]) + " " + std::to_string(d.taskNumber[k]) + "/" +
+  return std::string(GameConstants::TaskMessage[RowIndex(k)]) + " " + std::to_string(d.taskNumber[RowIndex(k)]) + "/" +
          std::to_string(Target(d, k));
 }
 
-bool TaskModel::Claim(MainData& d, int k) {
+bool TaskModel::Claim(MainData& d, TaskRow k) {
   if (GetStatus(d, k) != Status::Claimable) return false;
   d.gem = SatAdd(d.gem, kClaimGem);
   d.vipExp = SatAdd(d.vipExp, kClaimVipExp);
-  d.taskDone[k] = SatAdd(d.taskDone[k], 1);
+  d.taskDone[RowIndex(k)] = SatAdd(d.taskDone[RowIndex(k)], 1);
   return true;
 }
 
 void TaskModel::ResetDaily(MainData& d) {
-  for (int row = 0; row <= kLastDailyTask; ++row) {
+  for (int row = 0; row <= RowNumber(kLastDailyTask); ++row) {
     if (row < static_cast<int>(d.taskNumber.size())) d.taskNumber[row] = 0;
     if (row < static_cast<int>(d.taskDone.size())) d.taskDone[row] = 0;
   }

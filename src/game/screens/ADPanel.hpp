@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/PanelData.hpp"
+#include "game/services/AdRequest.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
@@ -17,7 +18,7 @@ class ADPanelData : public engine::PanelData {
 class ADPanel : public DialogScreen<ADPanel, ADPanelData> {
  public:
   static constexpr const char* kName = "ADPanel";
-  static constexpr int kAdRequest = 7;
+  static constexpr AdRequest kAdRequest = AdRequest::AttributeReset;
 
   engine::Text* MessageText = nullptr;
   engine::Button* YesBtn = nullptr;

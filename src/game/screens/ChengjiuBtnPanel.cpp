@@ -36,10 +36,10 @@ void ChengjiuBtnPanel::Init() {
 void ChengjiuBtnPanel::Open() {
   dialog.Hide();
   int k = 0;
-  for (engine::Transform* child : contents->transform().children()) UpdateRow(child->gameObject(), k++);
+  for (engine::Transform* child : contents->transform().children()) UpdateRow(child->gameObject(), TaskRow{k++});
 }
 
-void ChengjiuBtnPanel::UpdateRow(engine::GameObject& row, int k) {
+void ChengjiuBtnPanel::UpdateRow(engine::GameObject& row, TaskRow k) {
   const MainData& d = Record();
   if (engine::Text* text = ChildText(row, 0)) text->text = TaskModel::RowText(d, k);
   if (engine::Text* status = ChildText(row, 2)) status->text = std::string(TaskModel::StatusText(TaskModel::GetStatus(d, k)));
@@ -48,14 +48,15 @@ void ChengjiuBtnPanel::UpdateRow(engine::GameObject& row, int k) {
 void ChengjiuBtnPanel::Claim(engine::GameObject& row) {
   std::string_view name = row.name;
   if (!name.starts_with("Item")) return;
-  std::optional<int> k = SpriteName::Number(name.substr(4));
-  if (!k) return;
-  if (!TaskModel::Claim(Record(), *k)) {
-    UpdateRow(row, *k);  // the label may be older than the counters
+  std::optional<int> number = SpriteName::Number(name.substr(4));
+  if (!number) return;
+  const TaskRow k{*number};  // row "Item<k>" shows task row k
+  if (!TaskModel::Claim(Record(), k)) {
+    UpdateRow(row, k);  // the label may be older than the counters
     return;
   }
   TipMessage::Show(std::string(GameConstants::getSuccess));
-  UpdateRow(row, *k);
+  UpdateRow(row, k);
   MainPanel* hub = data_ ? data_->mainPanel.get() : nullptr;
   if (!hub) hub = Controller().mainPanel.get();
   if (hub) hub->UpdateUIData();

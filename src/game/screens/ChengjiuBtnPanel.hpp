@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
+#include "game/core/TaskRow.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace engine {
@@ -36,7 +37,7 @@ class ChengjiuBtnPanel : public DialogScreen<ChengjiuBtnPanel, ChengjiuBtnPanelD
   // Claims the row when the task model finds it claimable now, whatever its label still shows.
   void Claim(engine::GameObject& row);
   // Writes a row's progress text (child 0) and status (child 2) for task row k.
-  void UpdateRow(engine::GameObject& row, int k);
+  void UpdateRow(engine::GameObject& row, TaskRow k);
 
  private:
   void Init() override;

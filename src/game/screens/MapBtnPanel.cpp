@@ -32,16 +32,17 @@ void MapBtnPanel::Choose(int d) {
     return;
   }
   const Dungeon& dungeon = kDungeonTable[d];
-  Ask(d, dungeon.map, dungeon.title, dungeon.question);
+  Ask(DungeonMode(d), dungeon.map, dungeon.title, dungeon.question);
 }
 
 void MapBtnPanel::Bookkeep() {
   MainData& d = Record();
-  d.fb[mapNumber] -= 1;
-  // The dungeons' entry rows follow one another in dungeon order; the refine dungeon's lands on
-  // the coins-spent rows.
-  d.AddTask(TaskModel::kDailyBossDungeon + mapNumber - GameMode::kBossDungeon, 1);
-  d.AddTask(TaskModel::kSideBossDungeon + mapNumber - GameMode::kBossDungeon, 1);
+  d.fb[DungeonIndex(mapNumber)] -= 1;
+  // The entry row is computed from the dungeon's mode, so the refine dungeon's lands on the
+  // coins-spent rows.
+  const TaskRow entry = DungeonEntryRow(mapNumber);
+  d.AddTask(entry, 1);
+  d.AddTask(SideTwin(entry), 1);
 }
 
 }  // namespace game

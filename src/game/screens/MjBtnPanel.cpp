@@ -39,12 +39,12 @@ void MjBtnPanel::Choose(int r) {
     TipMessage::Show("秘境CD中");
     return;
   }
-  Ask(GameMode::kFirstRealm + r, "MijingMap", kRealmTable[r].title, kRealmTable[r].question);
+  Ask(RealmMode(r), "MijingMap", kRealmTable[r].title, kRealmTable[r].question);
 }
 
 void MjBtnPanel::Bookkeep() {
   MainData& d = Record();
-  const int r = mapNumber - GameMode::kFirstRealm;
+  const int r = RealmIndex(mapNumber);
   d.mjTime[r] += static_cast<float>(AddedCooldown(d.mjLevel[r]));
 }
 

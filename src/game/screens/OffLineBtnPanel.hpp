@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/PanelData.hpp"
+#include "game/services/AdRequest.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
@@ -23,7 +24,7 @@ class OffLineBtnPanel : public DialogScreen<OffLineBtnPanel, OffLineBtnPanelData
   static constexpr const char* kName = "OffLineBtnPanel";
   static constexpr int64_t kSecondsPerRoll = 120;
   static constexpr int64_t kMaxRolls = 750;
-  static constexpr int kAdType = 8;  // the ad reward that pays the tallies twice
+  static constexpr AdRequest kAdType = AdRequest::DoubleOffline;  // the ad reward that pays the tallies twice
 
   engine::Text* YaoshuiText = nullptr;
   engine::Text* ZhuangbeiText = nullptr;

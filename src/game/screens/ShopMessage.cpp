@@ -119,10 +119,10 @@ void ShopMessage::BuyEnter() {
   }
   if (n < kFirstAdItem) return BuyWithCurrency(n);
   if (!Record().adFree) {
-    if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(n);
+    if (AdSDKManager::Instance) AdSDKManager::Instance->LoadRewardAd(ShopRequest(n));
     return;
   }
-  AdRewards::Grant(n);
+  AdRewards::Grant(ShopRequest(n));
   TipMessage::Show("免广告");
 }
 
@@ -135,8 +135,8 @@ void ShopMessage::BuyWithCurrency(int n) {
     TipMessage::Show(gem ? "钻石不足" : "金币不足");
     return;
   }
-  d.AddTask(TaskModel::kDailyShopPurchases, 1);
-  d.AddTask(TaskModel::kSideShopPurchases, 1);
+  d.AddTask(TaskRow::DailyShopPurchases, 1);
+  d.AddTask(TaskRow::SideShopPurchases, 1);
   if (gem) c.UseGem(price.amount);
   else c.UseCoin(price.amount);
   ApplyEffect(n);

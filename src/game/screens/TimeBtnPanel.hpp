@@ -37,6 +37,20 @@ class TimeBtnPanel : public DialogScreen<TimeBtnPanel, TimeBtnPanelData> {
 
   void BindControls(engine::LayoutBinder& binder) override;
 
+  // Option k's reward (1..4): what it pays, and how its row and the stand-in video name it.
+  struct Option {
+    enum Kind { Weapon, Scrolls, Gem, Coin } kind;
+    int amount;         // the weapon's star, or how many
+    const char* frame;  // the icon's quality frame
+    const char* icon;
+    const char* name;
+    const char* desc;
+  };
+  static const Option& OptionOf(int k);
+  // Pays option k and closes the offer: the weapon shows in the bag at once and waits for the
+  // next refresh to be saved; the others refresh and save.
+  static void PayOption(int k);
+
   // Shows option k's check mark (1..4) and hides the others.
   void Select(int k);
   // Pays the marked option at once with the no-ads entitlement, else asks for its video; refused

@@ -10,6 +10,7 @@
 #include "game/core/MainController.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/ui/GameRecord.hpp"
+#include "game/ui/RepeatPage.hpp"
 
 namespace game {
 
@@ -34,8 +35,7 @@ void TujianPanel::Init() {
   PrevBtn->onClick.AddListener([this] { ShowPage(page_ - 1); });
   NextBtn->onClick.AddListener([this] { ShowPage(page_ + 1); });
   const auto& rows = Contents->transform().children();
-  auto shown = std::count_if(rows.begin(), rows.end(), [](engine::Transform* row) { return row->gameObject().activeSelf(); });
-  rowsPerPage_ = std::max(1, static_cast<int>(shown));
+  rowsPerPage_ = std::max(1, RepeatPage::OfLayout(kName, "Contents").value_or(static_cast<int>(rows.size())));
   for (engine::Transform* row : rows)
     if (auto* button = row->gameObject().GetComponent<engine::Button>())
       button->onClick.AddListener([this, row] { SelectRow(row->gameObject()); });

@@ -33,7 +33,7 @@ class TujianPanel : public DialogScreen<TujianPanel> {
   void SelectRow(engine::GameObject& row);
   void ShowPage(int page);
   int page() const { return page_; }
-  // Rows a page shows: as many as the layout shows at first.
+  // Rows a page shows: the page of the layout's repeat of the rows.
   int rowsPerPage() const { return rowsPerPage_; }
 
  private:

@@ -11,6 +11,7 @@
 #include "game/core/MainController.hpp"
 #include "game/core/MainControllerRolls.hpp"
 #include "game/core/SafeMath.hpp"
+#include "game/screens/RewardCell.hpp"
 #include "game/screens/hub/MainPanel.hpp"
 #include "game/screens/TipMessage.hpp"
 #include "game/ui/GameRecord.hpp"
@@ -28,6 +29,54 @@ float Normalised(float degrees) {
   return a < 0 ? a + 360.0f : a;
 }
 
+// What a sector pays, how its cell shows it, and the toast that names the amount paid.
+struct WheelPrize {
+  enum Kind { Potion, DungeonTry, Gem, Equipment, Coin, Scrolls, Exp } kind;
+  int amount;         // experience: per hero level
+  const char* icon;
+  const char* label;  // the sector's cell
+  const char* toast;  // followed by the amount paid
+};
+
+constexpr WheelPrize kPrizes[WheelBtnPanel::kSectors] = {
+    {WheelPrize::Potion, 1, "Good_101_5", "随机药水", "随机药水+"},
+    {WheelPrize::DungeonTry, 1, "ui/icon_map", "挑战次数+1", "随机挑战次数+"},
+    {WheelPrize::Gem, 120, "Good_100_2", "钻石+120", "钻石+"},
+    {WheelPrize::Equipment, 1, "Good_3_7", "随机装备", "随机装备+"},
+    {WheelPrize::Coin, 5000, "Good_100_1", "金币+5000", "随机金币+"},
+    {WheelPrize::Gem, 80, "Good_100_2", "钻石+80", "钻石+"},
+    {WheelPrize::Scrolls, 5, "Good_100_3", "天赋残卷+5", "天赋残卷+"},
+    {WheelPrize::Exp, 40, "Good_100_0", "随机经验", "随机经验+"},
+};
+
+// Pays a prize into the record; the amount paid, which for experience grows with the hero.
+int32_t Pay(const WheelPrize& prize) {
+  MainController& c = Controller();
+  MainData& d = Record();
+  switch (prize.kind) {
+    case WheelPrize::Potion:
+      for (int k = 0; k < prize.amount; ++k) c.GetRandomYaoshui(-1);
+      break;
+    case WheelPrize::DungeonTry: {
+      size_t dungeon = static_cast<size_t>(rolls::Roll(0, 3));
+      if (dungeon < d.fb.size()) d.fb[dungeon] = SatAdd(d.fb[dungeon], prize.amount);
+      break;
+    }
+    case WheelPrize::Gem: d.gem = SatAdd(d.gem, prize.amount); break;
+    case WheelPrize::Equipment:
+      for (int k = 0; k < prize.amount; ++k) c.GetRandomWuqi("", 0, false);
+      break;
+    case WheelPrize::Coin: d.coin = SatAdd(d.coin, prize.amount); break;
+    case WheelPrize::Scrolls: c.RandomSkillBooks(prize.amount); break;
+    case WheelPrize::Exp: {
+      int32_t exp = SatMul(prize.amount, d.level);
+      d.exp = SatAdd(d.exp, exp);
+      return exp;
+    }
+  }
+  return prize.amount;
+}
+
 }  // namespace
 
 float WheelBtnPanel::StopAngle(int slot) {
@@ -41,45 +90,15 @@ int WheelBtnPanel::SectorAt(float degrees) {
 }
 
 std::string WheelBtnPanel::PayPrize(int sector) {
-  MainController& c = Controller();
-  MainData& d = *c.mainData;
-  switch (sector) {
-    case 0:
-      c.GetRandomYaoshui(-1);
-      return "随机药水+1";
-    case 1: {
-      size_t dungeon = static_cast<size_t>(rolls::Roll(0, 3));
-      if (dungeon < d.fb.size()) d.fb[dungeon] = SatAdd(d.fb[dungeon], 1);
-      return "随机挑战次数+1";
-    }
-    case 2:
-      d.gem = SatAdd(d.gem, 120);
-      return "钻石+120";
-    case 3:
-      c.GetRandomWuqi("", 0, false);
-      return "随机装备+1";
-    case 4:
-      d.coin = SatAdd(d.coin, 5000);
-      return "随机金币+5000";
-    case 5:
-      d.gem = SatAdd(d.gem, 80);
-      return "钻石+80";
-    case 6:
-      c.RandomSkillBooks(5);
-      return "天赋残卷+5";
-    default: {
-      // Experience grows with the hero, and the toast names what was paid.
-      int32_t exp = SatMul(40, d.level);
-      d.exp = SatAdd(d.exp, exp);
-      return "随机经验+" + std::to_string(exp);
-    }
-  }
+  const WheelPrize& prize = kPrizes[sector >= 0 && sector < kSectors ? sector : kSectors - 1];
+  return prize.toast + std::to_string(Pay(prize));
 }
 
 std::string WheelBtnPanel::PriceLabel(int prize) { return prize == 0 ? "免费" : std::to_string(prize) + "钻石"; }
 
 void WheelBtnPanel::Init() {
   StartBtn->onClick.AddListener([this] { Spin(); });
+  for (int s = 0; s < kSectors; ++s) RewardCell::Draw(*Prize[s], "Icon", "Name", kPrizes[s].icon, kPrizes[s].label);
 }
 
 void WheelBtnPanel::Open() {

@@ -1,6 +1,7 @@
 // The lucky wheel: one free spin a day, then 15 diamonds more a spin up to 105. A spin draws one
 // of twenty slots, whose stop angle puts one of eight prize sectors under the pointer.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -35,12 +36,13 @@ class WheelBtnPanel : public DialogScreen<WheelBtnPanel, WheelBtnPanelData> {
   engine::Text* StartName = nullptr;
   engine::GameObject* Middle = nullptr;       // the pointer that turns
   engine::GameObject* MiddleKuang = nullptr;  // the frame over the sector under the pointer
+  std::array<engine::GameObject*, kSectors> Prize{};  // Prize0 .. Prize7: each sector's icon and name
 
   // The stop angle of a slot 0..19.
   static float StopAngle(int slot);
   // The sector under the pointer at a rotation in degrees (any value; read as 0..360).
   static int SectorAt(float degrees);
-  // Pays a sector's prize into the record; the toast that names it.
+  // Pays a sector's prize (the one its cell shows) into the record; the toast that names it.
   static std::string PayPrize(int sector);
   // The spin button's label for the next spin's cost.
   static std::string PriceLabel(int prize);

@@ -64,8 +64,8 @@ void YaoshuiMessage::Drink() {
     return;
   }
   d.ys[n] -= 1;
-  d.AddTask(TaskModel::kDailyPotions, 1);
-  d.AddTask(TaskModel::kSidePotions, 1);
+  d.AddTask(TaskRow::DailyPotions, 1);
+  d.AddTask(TaskRow::SidePotions, 1);
   MainPanel* hub = Controller().mainPanel.get();
   if (hub && !instant) hub->UpdateUIData();
   if (hub) hub->UpdateYaoshuiPanelUI();

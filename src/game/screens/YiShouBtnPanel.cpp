@@ -49,7 +49,7 @@ void YiShouBtnPanel::Choose(int b) {
   }
   const std::string question = std::string("是否开启<color=#65DB8C>传说异兽</color>挑战?\n此异兽只有") +
                                kBeastTable[b].weapon + "可造成高额伤害";
-  Ask(GameMode::kFirstBeast + b, "YSMap", kBeastTable[b].title, question);
+  Ask(BeastMode(b), "YSMap", kBeastTable[b].title, question);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/services/AdRequest.hpp"
 #include "game/ui/DialogScreen.hpp"
 
 namespace game {
@@ -12,7 +13,7 @@ class ZhufuBtnPanel : public DialogScreen<ZhufuBtnPanel> {
  public:
   static constexpr const char* kName = "ZhufuBtnPanel";
   static constexpr int kPlaces = 8;
-  static constexpr int kAdRequest = 9;
+  static constexpr AdRequest kAdRequest = AdRequest::Blessing;
 
   // Blessing level B = all points / 10 + 1, and the prices of one point at B.
   static int64_t Level();

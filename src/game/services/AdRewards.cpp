@@ -1,28 +1,23 @@
 #include "game/services/AdRewards.hpp"
 
-#include <array>
-#include <string_view>
-
 #include "game/core/GameConstants.hpp"
 #include "game/core/MainController.hpp"
 #include "game/core/SafeMath.hpp"
 #include "game/core/TaskModel.hpp"
 #include "game/screens/hub/MainPanel.hpp"
+#include "game/ui/GameRecord.hpp"
 #include "game/ui/ShopList.hpp"
+#include "game/screens/TimeBtnPanel.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr int kShopFirst = 18;
-constexpr int kShopLast = 26;
 constexpr int64_t kBeastHpCap = 9'999'999'999;
 constexpr int64_t kBeastHpGain = 20'000'000;
 
-MainData& Record() { return *MainController::Instance->mainData; }
-
-MainPanel* Hub() { return MainController::Instance->mainPanel.get(); }
+MainPanel* Hub() { return Controller().mainPanel.get(); }
 
 // save: recompute, redraw and save through the hub.
 void Save() {
@@ -32,12 +27,12 @@ void Save() {
 // full: save, then the shop list redraws its stock.
 void SaveAndRedrawShop() {
   Save();
-  if (ShopList* shop = MainController::Instance->shopPanel.get()) shop->UpdateUI();
+  if (ShopList* shop = Controller().shopPanel.get()) shop->UpdateUI();
 }
 
 void CountShopPurchase(MainData& d) {
-  d.AddTask(TaskModel::kDailyShopPurchases, 1);
-  d.AddTask(TaskModel::kSideShopPurchases, 1);
+  d.AddTask(TaskRow::DailyShopPurchases, 1);
+  d.AddTask(TaskRow::SideShopPurchases, 1);
 }
 
 void TakeStock(MainData& d, int item) {
@@ -53,93 +48,98 @@ void MoveFloors(int number) {
   if (MainPanel* hub = Hub()) hub->GameLevelAdd(number, 0);
 }
 
-void GrantTimeGift(MainData& d, int type) {
-  MainController& c = *MainController::Instance;
-  d.showTimeBtn = false;
-  switch (type) {
-    case 1:
-      c.GetRandomWuqi("", 6, true);
-      if (MainPanel* hub = Hub()) hub->RedrawBagList();
-      return;
-    case 2: c.RandomSkillBooks(12); break;
-    case 3: d.gem = SatAdd(d.gem, 150); break;
-    default: d.coin = SatAdd(d.coin, 100000); break;
-  }
-  Save();
-}
-
-void GrantShopItem(MainData& d, int item) {
+void GrantShopItem(MainData& d, AdRequest item) {
   switch (item) {
-    case 18:
+    case AdRequest::ShopGems:
       CountShopPurchase(d);
       d.gem = SatAdd(d.gem, 300);
       break;
-    case 19:
+    case AdRequest::ShopWheel:
       CountShopPurchase(d);
       d.prize = 0;
       break;
-    case 20: TaskModel::ResetDaily(d); break;
-    case 21:
+    case AdRequest::ShopDailyTasks: TaskModel::ResetDaily(d); break;
+    case AdRequest::ShopNewbieGift:
       CountShopPurchase(d);
       d.newGift = 1;
       d.newGift_Check = 1;
       break;
-    case 22:
+    case AdRequest::ShopRestock:
       CountShopPurchase(d);
       d.shop = AdRewards::ShopRefreshStock();
       break;
-    case 23:
+    case AdRequest::ShopVipExp:
       CountShopPurchase(d);
       d.vipExp = SatAdd(d.vipExp, 35);
       break;
-    case 24: ZeroFirst(d.mjTime, 4); break;
-    case 25: d.addSpeedTime += 5000; break;
+    case AdRequest::ShopRealmCooldowns: ZeroFirst(d.mjTime, 4); break;
+    case AdRequest::ShopSpeedUp: d.addSpeedTime += 5000; break;
     default:
       for (size_t i = 0; i < 4 && i < d.yishouHp.size(); ++i)
         if (d.yishouHp[i] <= kBeastHpCap) d.yishouHp[i] += kBeastHpGain;
       break;
   }
-  if (item != 22) TakeStock(d, item);
+  // The restock's own table leaves that item none.
+  if (item != AdRequest::ShopRestock) TakeStock(d, ShopItemOf(item));
   SaveAndRedrawShop();
+}
+
+// A row of the reward table besides the time gift's and the shop's, which pay and name their
+// rewards from their own tables: the reward's name on the stand-in video and what it pays, with
+// its refresh.
+struct Row {
+  AdRequest type;
+  const char* name;
+  void (*pay)(MainData&);
+};
+
+const Row kRows[] = {
+    {AdRequest::FloorsDown, "下潜15层", [](MainData&) { MoveFloors(15); }},
+    {AdRequest::FloorsUp, "上升15层", [](MainData&) { MoveFloors(-15); }},
+    {AdRequest::AttributeReset, "重置属性点",
+     [](MainData& d) {
+       AdRewards::ResetShuxing(d);
+       Save();
+     }},
+    {AdRequest::DoubleOffline, "双倍离线收益",
+     [](MainData&) {
+       if (MainPanel* hub = Hub()) hub->GetOffLine(2);
+     }},
+    {AdRequest::Blessing, "祝福+3",
+     [](MainData&) {
+       ZhufuBtnPanel::AddRandomPoints(3);
+       Save();
+     }},
+};
+
+const Row* RowOf(AdRequest type) {
+  for (const Row& row : kRows)
+    if (row.type == type) return &row;
+  return nullptr;
 }
 
 }  // namespace
 
-bool AdRewards::HasRow(int type) { return (type >= 1 && type <= 9) || (type >= kShopFirst && type <= kShopLast); }
+bool AdRewards::HasRow(AdRequest type) { return IsTimeGift(type) || RowOf(type) || IsShopItem(type); }
 
-bool AdRewards::IsDue(int type) {
-  if (!HasRow(type) || !MainController::Instance || !MainController::Instance->mainData) return false;
-  return type > 4 || Record().showTimeBtn;
+bool AdRewards::IsDue(AdRequest type) {
+  if (!HasRow(type) || !HasRecord()) return false;
+  return !IsTimeGift(type) || Record().showTimeBtn;
 }
 
-bool AdRewards::Grant(int type) {
+bool AdRewards::Grant(AdRequest type) {
   if (!IsDue(type)) return false;
-  MainData& d = Record();
-  if (type <= 4) {
-    GrantTimeGift(d, type);
-  } else if (type == 5 || type == 6) {
-    MoveFloors(type == 5 ? 15 : -15);
-  } else if (type == 7) {
-    ResetShuxing(d);
-    Save();
-  } else if (type == 8) {
-    if (MainPanel* hub = Hub()) hub->GetOffLine(2);
-  } else if (type == 9) {
-    ZhufuBtnPanel::AddRandomPoints(3);
-    Save();
-  } else {
-    GrantShopItem(d, type);
-  }
+  if (IsTimeGift(type)) TimeBtnPanel::PayOption(TimeGiftOption(type));
+  else if (const Row* row = RowOf(type)) row->pay(Record());
+  else GrantShopItem(Record(), type);
   return true;
 }
 
-std::string AdRewards::Name(int type) {
-  static constexpr std::array<std::string_view, 10> kNames = {
-      "奖励", "6星武器", "天赋卷轴x12", "钻石x150", "金币x100000", "下潜15层", "上升15层", "重置属性点",
-      "双倍离线收益", "祝福+3"};
-  if (type >= 1 && type <= 9) return std::string(kNames[type]);
-  if (type >= kShopFirst && type <= kShopLast) return std::string(GameConstants::shopNames[type]);
-  return std::string(kNames[0]);
+std::string AdRewards::Name(AdRequest type) {
+  if (IsTimeGift(type)) return TimeBtnPanel::OptionOf(TimeGiftOption(type)).name;
+  if (const Row* row = RowOf(type)) return row->name;
+  if (IsShopItem(type)) return std::string(GameConstants::shopNames[ShopItemOf(type)]);
+  return "奖励";
 }
 
 void AdRewards::ResetShuxing(MainData& d) {

@@ -10,6 +10,7 @@
 #include "game/services/LocalAdSdk.hpp"
 #include "game/services/RewardAdInteractionListener.hpp"
 #include "game/services/RewardVideoAdListener.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void AdLogError(std::string_view text) { engine::Log::Error("{} {}", AdSDKManage
 namespace {
 
 MainData* PayableRecord() {
-  MainData* record = MainController::Instance ? MainController::Instance->mainData.get() : nullptr;
+  MainData* record = HasController() ? Controller().mainData.get() : nullptr;
   if (!record) AdLogError("no save record to pay a video into");
   return record;
 }
@@ -87,7 +88,7 @@ void AdSDKManager::SdkInitCallback(bool success, const std::string& message) {
   AdLog(std::string("sdk初始化结束：success: ") + (success ? "True" : "False") + ", message: " + message);
 }
 
-void AdSDKManager::LoadRewardAd(int t) {
+void AdSDKManager::LoadRewardAd(AdRequest t) {
   MainData* record = PayableRecord();
   if (!record) return;
   if (record->guanggaoNumber < 0) {
@@ -104,7 +105,7 @@ void AdSDKManager::LoadRewardAd(int t) {
 ads::AdSlot AdSDKManager::MakeSlot() const {
   ads::AdSlot slot;
   slot.slotId = engine::Settings::String("adSlotId");
-  slot.userId = MainController::Instance->mainData->id;
+  slot.userId = Record().id;
   slot.orientation = ads::Orientation::Horizontal;
   slot.mediaExtra = "media_extra";
   slot.mediation.extras = {{"rewardKey1", "reward-sample-1"}, {"rewardKey2", "reward-sample-2"}};
@@ -157,9 +158,9 @@ void AdSDKManager::OnVerifiedReward(int load) {
     return;
   }
   paidLoad_ = load;
-  engine::Log::Info("播放完成发放奖励:{}", type);
+  engine::Log::Info("播放完成发放奖励:{}", AdNumber(type));
   if (!AdRewards::IsDue(type)) {
-    AdLogError("request type " + std::to_string(type) + " has no reward due: nothing granted");
+    AdLogError("request type " + std::to_string(AdNumber(type)) + " has no reward due: nothing granted");
     return;
   }
   MainData* record = PayableRecord();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Component.hpp"
+#include "game/services/AdRequest.hpp"
 #include "game/services/RewardVideoSdk.hpp"
 
 namespace game {
@@ -21,7 +22,7 @@ class AdSDKManager : public engine::Component {
   static inline std::function<void()> observer;
 
   std::shared_ptr<ads::RewardVideoAd> rewardAd;  // the ad whose loading finished, until it closes
-  int type = 1;                                  // the pending ad request type
+  AdRequest type = AdRequest::TimeGiftWeapon;   // the pending ad request type
 
   void Awake() override;
   void OnDestroy() override;
@@ -31,7 +32,7 @@ class AdSDKManager : public engine::Component {
   ads::PrivacyConfig GetPrivacyConfiguration() const;
   void SdkInitCallback(bool success, const std::string& message);
   // Asks for one rewarded video paying the reward of `type`; the outcome arrives on a later frame.
-  void LoadRewardAd(int type);
+  void LoadRewardAd(AdRequest type);
   void ShowRewardAd();
 
   // What the listeners report, each for the load it was made for. A load is superseded by the next

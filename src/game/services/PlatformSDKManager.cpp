@@ -11,6 +11,7 @@
 #include "game/core/MainController.hpp"
 #include "game/screens/ShiMingPanel.hpp"
 #include "game/services/LocalStoreSdk.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void Protected(const char* step, F&& f) {
   }
 }
 
-std::string PlayerId() { return MainController::Instance ? MainController::Instance->mainData->id : std::string(); }
+std::string PlayerId() { return HasController() ? Controller().mainData->id : std::string(); }
 
 }  // namespace
 

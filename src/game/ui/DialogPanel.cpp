@@ -6,16 +6,17 @@
 #include "engine/ui/LayoutBinder.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/MainController.hpp"
+#include "game/ui/GameRecord.hpp"
 
 namespace game {
 
 void DialogPanel::OpenDialog(const std::string& name) {
-  if (MainController::Instance) MainController::Instance->CloseShowPanelExcept(name);
+  if (HasController()) Controller().CloseShowPanelExcept(name);
   PopIn(transform());
 }
 
 void DialogPanel::OpenUnclosable(engine::Transform& frame) {
-  if (MainController::Instance) MainController::Instance->CloseShowPanels();
+  if (HasController()) Controller().CloseShowPanels();
   PopIn(frame);
 }
 

@@ -1,4 +1,5 @@
-// The running game's controller and its record, as the screens reach them: one place for both.
+// The running game's controller and its record, as the screens, the widgets, the battle and the
+// services reach them: one place for both.
 #pragma once
 #include "game/core/MainController.hpp"
 
@@ -8,5 +9,7 @@ namespace game {
 inline bool HasController() { return MainController::Instance != nullptr; }
 inline MainController& Controller() { return *MainController::Instance; }
 inline MainData& Record() { return *Controller().mainData; }
+// Whether a game runs with its record loaded.
+inline bool HasRecord() { return HasController() && Controller().mainData != nullptr; }
 
 }  // namespace game

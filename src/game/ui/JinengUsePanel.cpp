@@ -49,7 +49,7 @@ void JinengUsePanel::OnEnable() {
 void JinengUsePanel::SetUp() {
   setUp_ = true;
   engine::Transform* list = transform().Find("contents");
-  if (!list || !MainController::Instance) {
+  if (!list || !HasController()) {
     engine::Log::Error("worn-slot strip: no \"contents\"");
     return;
   }
@@ -69,7 +69,7 @@ void JinengUsePanel::SetUp() {
 
 void JinengUsePanel::SetUpEffect(engine::GameObject& icon, int number) {
   MainData& d = Record();
-  const MainController& c = *MainController::Instance;
+  const MainController& c = Controller();
   auto start = [&icon, number](float time) {
     icon.SetActive(true);
     if (auto* ys = icon.GetComponent<ysBtn>()) ys->CDBegin(time, number);
@@ -100,8 +100,8 @@ void JinengUsePanel::SetUpEffect(engine::GameObject& icon, int number) {
 }
 
 void JinengUsePanel::Update() {
-  if (!setUp_ || !MainController::Instance) return;
-  const MainController& c = *MainController::Instance;
+  if (!setUp_ || !HasController()) return;
+  const MainController& c = Controller();
   FollowTimedEffect(item25, item25_ys, c.mainData->addSpeedTime, ysBtn::kSpeedUp);
   FollowStandingEffect(item26, c.mainData->adFree, ysBtn::kAdFree, false);
   FollowStandingEffect(item27, c.zbActivate, ysBtn::kResonance, true);
@@ -154,7 +154,7 @@ void JinengUsePanel::OpenWornItem(int slot) {
   if (slot < 0 || slot >= static_cast<int>(worn.size())) return;
   ZhuangbeiData* item = ZhuangbeiList::FindItem(worn[slot]);
   if (!item) return;
-  MainPanel* hub = MainController::Instance->mainPanel.get();
+  MainPanel* hub = Controller().mainPanel.get();
   auto data = std::make_shared<ZhuangbeiMessageData>();
   if (PlayerGenerator::Instance) data->playerController = PlayerGenerator::Instance->playerController;
   if (hub && hub->zhuangbeiPanel) data->zhuangbeiPanel = hub->zhuangbeiPanel->GetComponent<ZhuangbeiList>();

@@ -1,3 +1,4 @@
+#include "game/ui/GameRecord.hpp"
 #include "game/ui/JinengUsePanelIcon.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -52,7 +53,7 @@ void ysBtn::Update() {
   if (IsStanding(ys_number)) return;
   const std::optional<float> left = PotionLeft();
   if (!left) {
-    if (MainController::Instance) EndCountdown();
+    if (HasController()) EndCountdown();
     return;
   }
   if (!cdUpdate || !cdImage) return;
@@ -61,8 +62,8 @@ void ysBtn::Update() {
 }
 
 std::optional<float> ysBtn::PotionLeft() const {
-  if (!MainController::Instance || ys_number < 0 || ys_number >= kPotionKinds) return std::nullopt;
-  const std::vector<float>& times = MainController::Instance->mainData->ysTime;
+  if (!HasController() || ys_number < 0 || ys_number >= kPotionKinds) return std::nullopt;
+  const std::vector<float>& times = Record().ysTime;
   if (ys_number >= static_cast<int>(times.size()) || !(times[ys_number] > 0)) return std::nullopt;
   return times[ys_number];
 }
@@ -74,12 +75,11 @@ void ysBtn::EndCountdown() {
 }
 
 std::string ysBtn::TapText() const {
-  const MainController* c = MainController::Instance;
   switch (ys_number) {
-    case kSpeedUp: return name + (c ? Seconds(c->mainData->addSpeedTime) : "");
+    case kSpeedUp: return name + (HasController() ? Seconds(Record().addSpeedTime) : "");
     case kAdFree:
     case kResonance: return name;
-    case kNegative: return name + (c ? Seconds(c->buffTime) : "");
+    case kNegative: return name + (HasController() ? Seconds(Controller().buffTime) : "");
     default: return name + "剩余时间" + Seconds(yscd - cdTime);
   }
 }

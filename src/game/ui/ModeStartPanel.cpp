@@ -57,7 +57,7 @@ void ModeStartPanel::Init() {
   dialog.DialogYesBtn->onClick.AddListener([this] { StartRun(); });
 }
 
-void ModeStartPanel::Ask(int mode, std::string map, std::string title, const std::string& question) {
+void ModeStartPanel::Ask(GameMode mode, std::string map, std::string title, const std::string& question) {
   mapNumber = mode;
   mapName = std::move(map);
   mapTitleName = std::move(title);
@@ -66,7 +66,7 @@ void ModeStartPanel::Ask(int mode, std::string map, std::string title, const std
 
 void ModeStartPanel::StartRun() {
   MainController& h = Controller();
-  if (h.mapNumber != GameMode::kMainDungeon) {
+  if (h.mapNumber != GameMode::MainDungeon) {
     TipMessage::Show(BusyToast());
     return;
   }
@@ -88,7 +88,7 @@ void ModeStartPanel::RunModeStart() {
   MonsterGenerator* spawner = MonsterGenerator::Instance;
   if (!hub || !pool || !heroes || !heroes->player || !spawner) {
     engine::Log::Error("{}: the battle field is not ready for a run", gameObject().name);
-    h.mapNumber = GameMode::kMainDungeon;
+    h.mapNumber = GameMode::MainDungeon;
     return;
   }
   hub->SetStoryMenu(mapTitleName, 2);

@@ -14,7 +14,7 @@ namespace game {
 class ModeStartPanel : public DialogScreenBase {
  public:
   // The pending choice, set by a row and read by the confirmation.
-  int mapNumber = GameMode::kMainDungeon;
+  GameMode mapNumber = GameMode::MainDungeon;
   std::string mapName;
   std::string mapTitleName;
 
@@ -39,7 +39,7 @@ class ModeStartPanel : public DialogScreenBase {
   std::vector<engine::Text*> BindRowLabels(engine::LayoutBinder& binder, const std::string& prefix,
                                            const std::string& suffix);
   // Shows the question and keeps the choice for the confirmation.
-  void Ask(int mode, std::string map, std::string title, const std::string& question);
+  void Ask(GameMode mode, std::string map, std::string title, const std::string& question);
   virtual const char* BusyToast() const = 0;
   // Entries, task rows or cooldown of the chosen run; the mode number is
   // already set.

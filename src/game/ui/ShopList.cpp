@@ -1,3 +1,4 @@
+#include "game/ui/GameRecord.hpp"
 #include "game/ui/ShopList.hpp"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace game {
 
 void ShopList::OnEnable() {
   if (BindOnce()) {
-    MainController::Instance->shopPanel = this;
+    Controller().shopPanel = this;
     UpdateUI();
     WireCells([](engine::GameObject& cell) {
       auto data = std::make_shared<ShopMessageData>();
@@ -26,7 +27,7 @@ void ShopList::OnEnable() {
 
 void ShopList::UpdateUI() {
   if (!content) return;
-  const auto& stock = MainController::Instance->mainData->shop;
+  const auto& stock = Record().shop;
   for (engine::Transform* cell : content->transform().children()) {
     std::optional<int> i = SpriteName::Number(cell->gameObject().name);
     if (!i || *i >= static_cast<int>(stock.size()) || cell->childCount() < 2) continue;

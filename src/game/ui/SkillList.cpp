@@ -1,3 +1,4 @@
+#include "game/ui/GameRecord.hpp"
 #include "game/ui/SkillList.hpp"
 
 #include <string>
@@ -20,7 +21,7 @@ void SkillList::OnEnable() {
 
 void SkillList::SetUp() {
   HideHighlight();
-  if (MainPanel* hub = MainController::Instance->mainPanel.get()) skillUsePanel = hub->skillUsePanel;
+  if (MainPanel* hub = Controller().mainPanel.get()) skillUsePanel = hub->skillUsePanel;
   if (!content) return;
   UpdateUI();
   for (engine::Transform* cell : content->transform().children()) {
@@ -40,7 +41,7 @@ void SkillList::Open(engine::GameObject& cell) {
 
 void SkillList::UpdateUI() {
   if (!content) return;
-  const MainData& d = *MainController::Instance->mainData;
+  const MainData& d = Record();
   for (engine::Transform* cell : content->transform().children()) {
     std::optional<int> b = SpriteName::Number(cell->gameObject().name);
     if (!b || cell->childCount() < 3 || *b >= static_cast<int>(d.skill.size())) continue;

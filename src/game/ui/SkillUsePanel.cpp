@@ -1,3 +1,4 @@
+#include "game/ui/GameRecord.hpp"
 #include "game/ui/SkillUsePanel.hpp"
 
 #include "engine/ui/Image.hpp"
@@ -25,7 +26,7 @@ void SkillUsePanel::OnEnable() {
     contentItems.push_back(&child->gameObject());
     ShowIcon(*child);
   }
-  for (const std::string& entry : MainController::Instance->mainData->skillAdd)
+  for (const std::string& entry : Record().skillAdd)
     for (engine::GameObject* button : contentItems)
       if (!entry.empty() && button->name == entry) button->SetActive(true);
 }

@@ -22,14 +22,14 @@ engine::GameObject* Child(engine::Transform& parent, std::string_view path) {
 }  // namespace
 
 ZhuangbeiData* ZhuangbeiList::FindItem(const std::string& id) {
-  if (id.empty() || !MainController::Instance) return nullptr;
+  if (id.empty() || !HasController()) return nullptr;
   for (ZhuangbeiData& item : Record().zhuangbeiList)
     if (item.id == id) return &item;
   return nullptr;
 }
 
 bool ZhuangbeiList::IsWorn(const std::string& id) {
-  if (id.empty() || !MainController::Instance) return false;
+  if (id.empty() || !HasController()) return false;
   for (const std::string& worn : Record().zhuangbeiAdd)
     if (worn == id) return true;
   return false;
@@ -51,7 +51,7 @@ void ZhuangbeiList::OnEnable() {
 
 void ZhuangbeiList::UpdateUI() {
   Bind();
-  if (!content || !ObjectPool::Instance || !MainController::Instance) return;
+  if (!content || !ObjectPool::Instance || !HasController()) return;
   engine::Transform& list = content->transform();
   for (engine::Transform* child : list.children()) child->gameObject().SetActive(false);
   ObjectPool& pool = *ObjectPool::Instance;

@@ -1,3 +1,4 @@
+#include "game/ui/GameRecord.hpp"
 #include "game/ui/ZhuangbeiListEntry.hpp"
 
 #include <memory>
@@ -38,11 +39,11 @@ void ZB::SetUp() {
   levelText = text ? text->GetComponent<engine::Text>() : nullptr;
   clickBtn = gameObject().GetComponent<engine::Button>();
   UpdateLabel();
-  MainPanel* hub = MainController::Instance ? MainController::Instance->mainPanel.get() : nullptr;
+  MainPanel* hub = HasController() ? Controller().mainPanel.get() : nullptr;
   if (hub && hub->zhuangbeiPanel) zhuangbeiPanel = hub->zhuangbeiPanel->GetComponent<ZhuangbeiList>();
   if (hub && hub->jinengUsePanel) jinengUsePanel = hub->jinengUsePanel->GetComponent<JinengUsePanel>();
   if (const ZhuangbeiData* item = zb_data()) {
-    const auto& worn = MainController::Instance->mainData->zhuangbeiAdd;
+    const auto& worn = Record().zhuangbeiAdd;
     for (int k = 0; k < static_cast<int>(worn.size()); ++k)
       if (worn[k] == item->id && jinengUsePanel) jinengUsePanel->UpdateUI(k, icon);
     DressWorn();

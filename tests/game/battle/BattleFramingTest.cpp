@@ -206,7 +206,7 @@ TEST_F(BattleFramingTest, DropsComeToRestOnTheGroundBelowWhereTheyAppeared) {
   engine::GameObject* hero = game::PlayerGenerator::Instance->player.get();
   const Vector3 feet = hero->transform().position() - Vector3{0, kHeroHeight / 2 + 0.02f, 0};
   game::MainController& c = *game::MainController::Instance;
-  c.mapNumber = 0;  // a boss here leaves a row of six drops
+  c.mapNumber = game::GameMode::BossDungeon;  // a boss here leaves a row of six drops
   c.DropItems(true, feet + Vector3{2, 0.4f, 0});
   std::vector<std::pair<engine::GameObject*, float>> drops;
   for (const auto& each : game::ObjectPool::Instance->goodPools)

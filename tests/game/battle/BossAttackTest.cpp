@@ -16,7 +16,7 @@ class BossAttackTest : public BattleFixture {
     d().level = 40;  // dodge 0 is below a quarter of the level: every blow lands
     d().hp = 100000;
     PlaceSpawnPoints();
-    spawner->Begin(0.4f, 1, -1);
+    spawner->Begin(0.4f, 1, game::GameMode::MainDungeon);
     spawner->StopUpdate();
     hero->transform().localPosition = {0, 0, 0};
   }
@@ -112,7 +112,7 @@ TEST_F(BossAttackTest, HopsComeBackDownToTheSpawnHeight) {
 }
 
 TEST_F(BossAttackTest, BeastHopCallsNoMinions) {
-  mc->mapNumber = 100;
+  mc->mapNumber = game::BeastMode(0);
   Monster* boss = Boss(2);
   int before = d().hp;
   boss->Hop();

@@ -22,7 +22,7 @@ class HeroWalkTest : public BattleFixture {
     heroes->player = hero;
     heroes->playerController = player;
     PlaceSpawnPoints();
-    spawner->Begin(0.4f, 1, -1);
+    spawner->Begin(0.4f, 1, game::GameMode::MainDungeon);
     spawner->StopUpdate();
   }
   void Boss(float x) { spawner->SpawnBoss("m1", {x, 0, 0}, 1, false); }

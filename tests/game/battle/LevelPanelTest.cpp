@@ -38,7 +38,7 @@ TEST_F(LevelPanelTest, ShowsTheFloorOrTheRunInProgress) {
                  Case{13, 7, "诡异秘境", "四罪恶进行中", false}, Case{100, 7, "压制异兽", "进行中", true},
                  Case{103, 7, "压制异兽", "进行中", true}}) {
     SCOPED_TRACE(c.mode);
-    Controller().mapNumber = c.mode;
+    Controller().mapNumber = game::GameMode{c.mode};
     Record().gameLevel = c.floor;
     game::LevelPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
@@ -64,7 +64,7 @@ TEST_F(LevelPanelTest, MovesTheMainDungeonFloor) {
                  Case{-1, false, 20, "UpBtn", 18, 1, "奖励发放"}, Case{-1, false, 20, "DownBtn", 1, 1, "奖励发放"},
                  Case{11, true, 5, "UpBtn", 3, 0, ""}, Case{11, false, 5, "DownBtn", 3, 1, "奖励发放"}}) {
     SCOPED_TRACE(std::string(c.button) + " mode " + std::to_string(c.mode) + (c.adFree ? " no ads" : ""));
-    Controller().mapNumber = c.mode;
+    Controller().mapNumber = game::GameMode{c.mode};
     Record().gameLevel = 3;
     Record().adFree = c.adFree;
     Record().guanggaoNumber = c.allowance;
@@ -74,7 +74,7 @@ TEST_F(LevelPanelTest, MovesTheMainDungeonFloor) {
     EXPECT_EQ(engine::PanelManager::Get<game::LevelPanel>(), nullptr);
     sdk->Deliver();
     EXPECT_EQ(Record().gameLevel, c.floorAfter);
-    EXPECT_EQ(Controller().mapNumber, -1) << "any move returns the hero to the main dungeon";
+    EXPECT_EQ(Controller().mapNumber, game::GameMode::MainDungeon) << "any move returns the hero to the main dungeon";
     EXPECT_EQ(static_cast<int>(sdk->slots.size()), c.loads);
     EXPECT_EQ(Record().guanggaoNumber, c.allowance - c.loads) << "the entitlement's moves spend no video";
     if (*c.toast) {
@@ -84,11 +84,11 @@ TEST_F(LevelPanelTest, MovesTheMainDungeonFloor) {
 }
 
 TEST_F(LevelPanelTest, LeavingABeastFightReturnsToTheFloorItWasOn) {
-  Controller().mapNumber = 101;
+  Controller().mapNumber = game::BeastMode(1);
   Record().gameLevel = 40;
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(game->Click("LevelPanel/FBBtn").ok);
-  EXPECT_EQ(Controller().mapNumber, -1);
+  EXPECT_EQ(Controller().mapNumber, game::GameMode::MainDungeon);
   EXPECT_EQ(Record().gameLevel, 40);
   EXPECT_EQ(engine::PanelManager::Get<game::LevelPanel>(), nullptr);
 }

@@ -66,19 +66,19 @@ TEST(MonsterDamageTest, DamageIntakeTable) {
        500, true, Element::None},
       {"tap on a floor its weapon is weak on",
        With([](auto& i) { i.projectile = "Click3"; i.levelType = 4; i.weapon = 3; }), 350, false, Element::None},
-      {"weapon matchup only in the main dungeon", With([](auto& i) { i.levelType = 4; i.weapon = 3; i.mapNumber = 1; }),
+      {"weapon matchup only in the main dungeon", With([](auto& i) { i.levelType = 4; i.weapon = 3; i.mapNumber = game::GameMode::ExpDungeon; }),
        45, false, Element::None},
-      {"beast with its weapon", With([](auto& i) { i.mapNumber = 101; i.weapon = 3; }), 45, false, Element::None},
-      {"beast with another weapon: a tenth", With([](auto& i) { i.mapNumber = 101; i.weapon = 1; }), 4, false,
+      {"beast with its weapon", With([](auto& i) { i.mapNumber = game::BeastMode(1); i.weapon = 3; }), 45, false, Element::None},
+      {"beast with another weapon: a tenth", With([](auto& i) { i.mapNumber = game::BeastMode(1); i.weapon = 1; }), 4, false,
        Element::None},
-      {"beast: 9 becomes 0", With([](auto& i) { i.mapNumber = 101; i.weapon = 1; i.atk = 14; }), 0, false,
+      {"beast: 9 becomes 0", With([](auto& i) { i.mapNumber = game::BeastMode(1); i.weapon = 1; i.atk = 14; }), 0, false,
        Element::None},
       {"huge beast health does not overflow",
-       With([](auto& i) { i.mapNumber = 100; i.weapon = 2; i.fullHp = 1e11f; i.elementDraw = 0;
+       With([](auto& i) { i.mapNumber = game::BeastMode(0); i.weapon = 2; i.fullHp = 1e11f; i.elementDraw = 0;
                           i.color = GameConstants::color_orange; }),
        INT_MAX, false, Element::Orange},
       {"huge beast health, wrong weapon",
-       With([](auto& i) { i.mapNumber = 100; i.weapon = 1; i.fullHp = 4e10f; i.elementDraw = 0;
+       With([](auto& i) { i.mapNumber = game::BeastMode(0); i.weapon = 1; i.fullHp = 4e10f; i.elementDraw = 0;
                           i.color = GameConstants::color_green; }),
        100000004, false, Element::Green},
   };

@@ -37,7 +37,7 @@ TEST_F(MonsterGeneratorTest, IntervalsAndProgressPerMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    spawner->Begin(c.min, c.max, c.mode);
+    spawner->Begin(c.min, c.max, game::GameMode{c.mode});
     EXPECT_FLOAT_EQ(spawner->DurationMin, c.low);
     EXPECT_FLOAT_EQ(spawner->DurationMax, c.high);
     EXPECT_FLOAT_EQ(spawner->progressTime, c.progress);
@@ -48,7 +48,7 @@ TEST_F(MonsterGeneratorTest, IntervalsAndProgressPerMode) {
 }
 
 TEST_F(MonsterGeneratorTest, SpeedUpDoublesTheClockAndIsSpentByIntervals) {
-  spawner->Begin(0.4f, 1, -1);
+  spawner->Begin(0.4f, 1, game::GameMode::MainDungeon);
   d().addSpeedTime = 0.05f;
   TickAt(0, 0.3f);
   EXPECT_NEAR(d().addSpeedTime, -0.25f, 1e-6);
@@ -58,7 +58,7 @@ TEST_F(MonsterGeneratorTest, SpeedUpDoublesTheClockAndIsSpentByIntervals) {
 }
 
 TEST_F(MonsterGeneratorTest, MainDungeonSpawnsUntil200ThenBringsTheBoss) {
-  spawner->Begin(0.4f, 1, -1);
+  spawner->Begin(0.4f, 1, game::GameMode::MainDungeon);
   TickAt(199.0f, 0.45f);  // 199.9: one more regular monster
   EXPECT_EQ(Active(), 1);
   EXPECT_EQ(Active("_Boss"), 0);
@@ -71,7 +71,7 @@ TEST_F(MonsterGeneratorTest, MainDungeonSpawnsUntil200ThenBringsTheBoss) {
 }
 
 TEST_F(MonsterGeneratorTest, TimedRunsEndAfterTheirClock) {
-  spawner->Begin(0.2f, 0.4f, 1);
+  spawner->Begin(0.2f, 0.4f, game::GameMode::ExpDungeon);
   TickAt(319.8f, 0.1f);  // exactly 320 still spawns
   EXPECT_TRUE(spawner->start);
   EXPECT_EQ(Active(), 1);
@@ -82,7 +82,7 @@ TEST_F(MonsterGeneratorTest, TimedRunsEndAfterTheirClock) {
 
 TEST_F(MonsterGeneratorTest, RealmThirteenQuietWindows) {
   d().mjLevel[3] = 1;
-  spawner->Begin(0.2f, 0.4f, 13);
+  spawner->Begin(0.2f, 0.4f, game::GameMode::FourEvilsRealm);
   TickAt(0, 0.1f);  // first tick: the four bosses and a regular monster of template 2
   EXPECT_EQ(Active("_Boss"), 4);
   EXPECT_EQ(Active(), 5);
@@ -97,7 +97,7 @@ TEST_F(MonsterGeneratorTest, RealmThirteenQuietWindows) {
 
 TEST_F(MonsterGeneratorTest, BeastAlreadySealedEndsOnTheFirstTick) {
   d().yishouHp[2] = 0;
-  spawner->Begin(0.2f, 0.4f, 102);
+  spawner->Begin(0.2f, 0.4f, game::BeastMode(2));
   TickAt(0, 0.1f);
   ASSERT_TRUE(spawner->mboss.get() == nullptr || !spawner->mboss->activeSelf());
   EXPECT_FALSE(spawner->start);
@@ -105,7 +105,7 @@ TEST_F(MonsterGeneratorTest, BeastAlreadySealedEndsOnTheFirstTick) {
 }
 
 TEST_F(MonsterGeneratorTest, RealmTwelveDrawsItsTemplates) {
-  spawner->Begin(0.2f, 0.4f, 12);
+  spawner->Begin(0.2f, 0.4f, game::GameMode::BirdsRealm);
   for (const std::string& name : {spawner->monsterName1, spawner->monsterName2})
     EXPECT_TRUE(name == "m124" || name == "m125" || name == "m126") << name;
 }

@@ -47,7 +47,7 @@ TEST_F(MonsterTest, StatsPerModeFloorTypeAndBoss) {
   mc->hpAdd = 20;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode * 100 + c.floor);
-    mc->mapNumber = c.mode;
+    mc->mapNumber = game::GameMode{c.mode};
     d().gameLevel = c.floor;
     Monster* m = Spawn(c.scale < 0.85f ? "m1" : "m2", 5, c.scale);
     EXPECT_FLOAT_EQ(m->Hp, c.hp);
@@ -72,7 +72,7 @@ TEST_F(MonsterTest, HitBudgetMissAndBeastHealth) {
   EXPECT_EQ(twice->GetComponent<game::EffectController>()->durability, 1);
   m->gameObject().SetActive(false);
 
-  mc->mapNumber = 101;
+  mc->mapNumber = game::BeastMode(1);
   d().yishouHp[1] = 5;
   d().taskNumber[28] = INT_MAX - 1;
   Monster* beast = Spawn("monster7", 5, 1.3f);

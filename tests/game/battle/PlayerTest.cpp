@@ -270,7 +270,7 @@ TEST_F(PlayerTest, LootByKeyAndMode) {
       {"Good_100_3", -1, 1, 0, 0, &MainData::ss, 1},      {"Good_100_12", -1, 1, 0, 0, &MainData::coin, 0},
   };
   for (const auto& c : cases) {
-    mc->mapNumber = c.mode;
+    mc->mapNumber = game::GameMode{c.mode};
     mc->wuxing = c.wuxing;
     d().level = c.level;
     d().skill[19] = c.skill19;

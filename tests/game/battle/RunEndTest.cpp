@@ -99,7 +99,7 @@ TEST_F(RunEndTest, ARealmsBossesEndWithTheRunOnItsClockOrByTheRestart) {
     }
     EXPECT_EQ(ActiveMonsters(false), 0) << "no monster of the run is left on the field";
     game->Step(8);
-    EXPECT_EQ(MainController::Instance->mapNumber, -1);
+    EXPECT_EQ(MainController::Instance->mapNumber, game::GameMode::MainDungeon);
     EXPECT_EQ(ActiveMonsters(true), 0) << "no boss of the run follows the hero home";
     EXPECT_EQ(Record().gameLevel, kFloor);
   }
@@ -109,15 +109,15 @@ TEST_F(RunEndTest, TheStuckRestartCancelsARunEndStillToCome) {
   // Pressed during the loot collection, just before the floor move, and while the notice counts.
   for (float after : {0.5f, 2.8f, 4.5f}) {
     SCOPED_TRACE(after);
-    MainController::Instance->mapNumber = 1;
+    MainController::Instance->mapNumber = game::GameMode::ExpDungeon;
     MonsterGenerator& spawner = *MonsterGenerator::Instance;
-    spawner.Begin(0.2f, 0.4f, 1);
+    spawner.Begin(0.2f, 0.4f, game::GameMode::ExpDungeon);
     EndsOnNextTick(320);
     StepUntil([&spawner] { return !spawner.start; });
     ASSERT_FALSE(spawner.start) << "the run ended on its clock";
     game->Step(after);
     PressRestart();
-    EXPECT_EQ(MainController::Instance->mapNumber, -1);
+    EXPECT_EQ(MainController::Instance->mapNumber, game::GameMode::MainDungeon);
     EXPECT_EQ(engine::PanelManager::Get<game::LevelEnd>(), nullptr);
     game->Step(8);
     EXPECT_EQ(Record().gameLevel, kFloor) << "the restart pays no floor";
@@ -149,7 +149,7 @@ struct RunAfterBoss {
   const char* name;
   const char* button;  // on the hub
   std::vector<std::string> clicks;
-  int mode;     // the run's mode; the main dungeon for the tower, whose climb leaves the field alone
+  game::GameMode mode;  // the run's mode; the main dungeon for the tower, whose climb leaves the field alone
   float after;  // seconds after the boss fell: in the loot collection (1) or under the notice (4)
 };
 
@@ -159,7 +159,7 @@ class RunAfterBossTest : public RunEndTest, public ::testing::WithParamInterface
 
 TEST_P(RunAfterBossTest, KeepsTheWonFloorAndRunsItsFullTime) {
   const RunAfterBoss& run = GetParam();
-  const bool onTheField = run.mode != game::GameMode::kMainDungeon;
+  const bool onTheField = run.mode != game::GameMode::MainDungeon;
   game::MainData& d = Record();
   d.yishouHp[0] = 1'000'000'000'000;  // the beast outlasts the look
   BeatTheFloorsBoss();
@@ -176,19 +176,19 @@ TEST_P(RunAfterBossTest, KeepsTheWonFloorAndRunsItsFullTime) {
   EXPECT_EQ(MainController::Instance->mapNumber, run.mode) << "the run goes on";
   EXPECT_EQ(engine::PanelManager::Get<game::LevelEnd>(), nullptr);
   EXPECT_TRUE(MonsterGenerator::Instance->start);
-  if (run.mode == game::GameMode::kCoinDungeon) {
+  if (run.mode == game::GameMode::CoinDungeon) {
     EXPECT_EQ(d.fb[2], 2) << "one entry spent, on a run that ran";
   }
   if (!onTheField) {
     EXPECT_TRUE(d.motaBegin) << "the climb goes on";
   }
   // Then the run ends on its own terms: on its clock, the beast sealed, the climb done.
-  if (run.mode == game::GameMode::kCoinDungeon || run.mode == game::GameMode::kTwinsRealm) EndsOnNextTick(320);
+  if (run.mode == game::GameMode::CoinDungeon || run.mode == game::GameMode::TwinsRealm) EndsOnNextTick(320);
   d.yishouHp[0] = 0;
   const int32_t climbs = d.motaLevel;
   d.motaTimeDiff = 0.01f;
   game->Step(8);
-  EXPECT_EQ(MainController::Instance->mapNumber, game::GameMode::kMainDungeon);
+  EXPECT_EQ(MainController::Instance->mapNumber, game::GameMode::MainDungeon);
   EXPECT_EQ(d.gameLevel, kFloor + 1) << "the hero comes back to the won floor";
   if (!onTheField) {
     EXPECT_EQ(d.motaLevel, climbs + 1);
@@ -200,12 +200,12 @@ const std::vector<std::string> kCoinDungeon = {"MapBtnPanel/Item3", "MapBtnPanel
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfRun, RunAfterBossTest,
     ::testing::Values(
-        RunAfterBoss{"coin dungeon", "MapBtn", kCoinDungeon, game::GameMode::kCoinDungeon, 1},
-        RunAfterBoss{"coin dungeon", "MapBtn", kCoinDungeon, game::GameMode::kCoinDungeon, 4},
+        RunAfterBoss{"coin dungeon", "MapBtn", kCoinDungeon, game::GameMode::CoinDungeon, 1},
+        RunAfterBoss{"coin dungeon", "MapBtn", kCoinDungeon, game::GameMode::CoinDungeon, 4},
         RunAfterBoss{"realm", "mijingBtn", {"MjBtnPanel/Item1", "MjBtnPanel/DialogYesBtn"},
-                     game::GameMode::kTwinsRealm, 1},
+                     game::GameMode::TwinsRealm, 1},
         RunAfterBoss{"beast", "yishouBtn", {"YiShouBtnPanel/Item1", "YiShouBtnPanel/DialogYesBtn"},
-                     game::GameMode::kFirstBeast, 4},
-        RunAfterBoss{"tower", "huoBtn", {"MoTaPanel/ZButton_YES"}, game::GameMode::kMainDungeon, 4}));
+                     game::GameMode::FirstBeast, 4},
+        RunAfterBoss{"tower", "huoBtn", {"MoTaPanel/ZButton_YES"}, game::GameMode::MainDungeon, 4}));
 
 }  // namespace

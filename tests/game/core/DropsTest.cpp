@@ -57,7 +57,7 @@ TEST_F(DropsTest, BossDropsByMode) {
   mc->wuxing = 250;
   for (auto c : cases) {
     ClearField();
-    mc->mapNumber = c.mode;
+    mc->mapNumber = game::GameMode{c.mode};
     d().gameLevel_first = c.levelFirst;
     d().gameLevel = c.level;
     d().exp = 0;
@@ -71,7 +71,7 @@ TEST_F(DropsTest, BossDropsByMode) {
 }
 
 TEST_F(DropsTest, SixBossDropsSpreadInARowAbove) {
-  mc->mapNumber = 0;
+  mc->mapNumber = game::GameMode::BossDungeon;
   mc->DropItems(true, {1, 2, 0});
   auto shown = Shown();
   ASSERT_EQ(shown.size(), 6u);
@@ -97,7 +97,7 @@ TEST_F(DropsTest, DungeonDropsOnlyTheirReward) {
   };
   for (const auto& c : cases) {
     ClearField();
-    mc->mapNumber = c.mode;
+    mc->mapNumber = game::GameMode{c.mode};
     for (int i = 0; i < 200; ++i) mc->DropItems(i % 2 == 0, {});
     auto shown = Shown();
     EXPECT_FALSE(shown.empty()) << "mode " << c.mode;
@@ -105,13 +105,13 @@ TEST_F(DropsTest, DungeonDropsOnlyTheirReward) {
     EXPECT_EQ(d().exp, 0);
   }
   ClearField();
-  mc->mapNumber = 0;
+  mc->mapNumber = game::GameMode::BossDungeon;
   for (int i = 0; i < 50; ++i) mc->DropItems(false, {});
   EXPECT_TRUE(Shown().empty()) << "a regular monster of the boss dungeon drops nothing";
 }
 
 TEST_F(DropsTest, MainDungeonMonstersGiveExperienceAndSometimesLoot) {
-  mc->mapNumber = -1;
+  mc->mapNumber = game::GameMode::MainDungeon;
   mc->wuxing = 1000;
   for (int i = 0; i < 100; ++i) mc->DropItems(false, {});
   EXPECT_EQ(d().exp, 100 * 15);
@@ -120,7 +120,7 @@ TEST_F(DropsTest, MainDungeonMonstersGiveExperienceAndSometimesLoot) {
 
 // Pooled drops are reused once the pickup has hidden them.
 TEST_F(DropsTest, HiddenDropsAreReused) {
-  mc->mapNumber = 1;
+  mc->mapNumber = game::GameMode::ExpDungeon;
   for (int i = 0; i < 200; ++i) {
     mc->DropItems(false, {});
     ClearField();

@@ -99,7 +99,7 @@ TEST_F(MainControllerTest, NewGameIsWrittenAndKeptAcrossRestarts) {
   EXPECT_LE(r, 99998);
   EXPECT_FALSE(saved->showKey);
   EXPECT_TRUE(saved->zhuangbeiList.empty());
-  EXPECT_EQ(MainController::Instance->mapNumber, -1);
+  EXPECT_EQ(MainController::Instance->mapNumber, game::GameMode::MainDungeon);
 
   game.Restart();
   game.Step(0.1);

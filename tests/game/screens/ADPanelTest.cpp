@@ -55,7 +55,7 @@ TEST_F(ADPanelTest, WithTheEntitlementTheResetIsAtOnceAndSpendsAVideoWithoutTest
 TEST_F(ADPanelTest, WithoutTheEntitlementAVideoPaysTheReset) {
   Spend(30, 4);
   OpenAndSayYes();
-  EXPECT_EQ(Ads().type, 7);
+  EXPECT_EQ(Ads().type, game::AdRequest::AttributeReset);
   EXPECT_EQ(Record().shuxing, 4) << "nothing changes before the reward";
   sdk->Deliver();
   ExpectReset(Record(), 170);

@@ -1,4 +1,5 @@
-// Every screen layout in assets/ui loads, and every screen built so far finds its controls in it.
+// Every layout in assets/ui loads, and every screen's layout is bound to its class, which finds its
+// controls in it; the widgets' layouts are the only others.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/app/Engine.hpp"
@@ -16,12 +18,15 @@
 #include "engine/ui/LayoutBinder.hpp"
 #include "engine/ui/LayoutExpand.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/battle/HitPanel.hpp"
+#include "game/battle/LevelEnd.hpp"
 #include "game/battle/LevelPanel.hpp"
 #include "game/screens/ADPanel.hpp"
 #include "game/screens/AdVideoPanel.hpp"
 #include "game/screens/AutoBtnPanel.hpp"
 #include "game/screens/ChengjiuBtnPanel.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
+#include "game/screens/DamagedSavePanel.hpp"
 #include "game/screens/DialogBox.hpp"
 #include "game/screens/FiveStartPanel.hpp"
 #include "game/screens/GiftBtnPanel.hpp"
@@ -46,6 +51,7 @@
 #include "game/screens/WheelBtnPanel.hpp"
 #include "game/screens/YaoshuiMessage.hpp"
 #include "game/screens/YiShouBtnPanel.hpp"
+#include "game/screens/ZhuangbeiMessage.hpp"
 #include "game/screens/ZhufuBtnPanel.hpp"
 
 namespace {
@@ -77,7 +83,12 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
                                                  Screen<game::TimeBtnPanel>(), Screen<game::SetBtnPanel>(),
                                                  Screen<game::ShiMingPanel>(), Screen<game::IdentifoerPanel>(),
                                                  Screen<game::FiveStartPanel>(), Screen<game::AutoBtnPanel>(),
-                                                 Screen<game::TempBagBtnPanel>()};
+                                                 Screen<game::TempBagBtnPanel>(), Screen<game::ZhuangbeiMessage>(),
+                                                 Screen<game::HitPanel>(), Screen<game::LevelEnd>(),
+                                                 Screen<game::DamagedSavePanel>()};
+  // Layouts of widgets that screens build inside themselves: no screen class of their own.
+  const std::set<std::string> widgets = {"BagEntry", "JinengUsePanel", "ShopList", "SkillList", "SkillUsePanel",
+                                         "ZhuangbeiList"};
 
   std::map<std::string, Binder> unbound = screens;
   for (const auto& entry : std::filesystem::directory_iterator(IDLE_SOURCE_DIR "/assets/ui")) {
@@ -87,7 +98,10 @@ TEST(LayoutsTest, EveryLayoutLoadsAndItsScreenBindsEveryControl) {
     engine::GameObject* root = engine::Layout::Load(name, &canvas->transform());
     ASSERT_NE(root, nullptr);
     auto screen = screens.find(name);
-    if (screen == screens.end()) continue;
+    if (screen == screens.end()) {
+      EXPECT_TRUE(widgets.count(name)) << name << " is neither a widget's layout nor bound to its screen";
+      continue;
+    }
     engine::LayoutBinder binder(name, *root);
     screen->second(*root)->BindControls(binder);
     EXPECT_TRUE(binder.ok()) << (binder.errors().empty() ? "" : binder.errors().front());

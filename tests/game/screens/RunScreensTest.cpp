@@ -71,7 +71,7 @@ class RunScreensTest : public HubFixture {
   // Back on the main floor, toasts gone, a fresh day's entries and no
   // cooldowns.
   void Reset(int floor) {
-    if (MainController::Instance->mapNumber != -1) hub()->GameLevelAdd(0, 0);
+    if (game::ModeNumber(MainController::Instance->mapNumber) != -1) hub()->GameLevelAdd(0, 0);
     game->Step(2);
     game::MainData& d = Record();
     d.gameLevel = floor;
@@ -125,21 +125,21 @@ TEST_F(RunScreensTest, StartsSpendSetAndPlaceTheRunOrRefuseWhileAnotherRuns) {
     // Another run is in progress: the screen's own toast, nothing spent, the
     // question stays.
     const int other = IsDungeon(c.mode) ? 101 : c.mode < 100 ? 3 : 12;
-    h.mapNumber = other;
+    h.mapNumber = game::GameMode{other};
     ASSERT_TRUE(Confirm(c).ok);
     EXPECT_EQ(Toast(), c.busyToast);
-    EXPECT_EQ(h.mapNumber, other);
+    EXPECT_EQ(game::ModeNumber(h.mapNumber), other);
     EXPECT_EQ(d.fb, fb);
     EXPECT_EQ(d.mjTime, cooldowns);
     EXPECT_EQ(Counts(), tasks);
     EXPECT_TRUE(engine::PanelManager::IsOpen(c.screen));
     EXPECT_TRUE(Asking(c));
-    h.mapNumber = -1;
+    h.mapNumber = game::GameMode::MainDungeon;
 
     // Idle: the run starts.
     const float heroX = Hero()->transform().localPosition.x;
     ASSERT_TRUE(Confirm(c).ok);
-    EXPECT_EQ(h.mapNumber, c.mode);
+    EXPECT_EQ(game::ModeNumber(h.mapNumber), c.mode);
     EXPECT_FALSE(engine::PanelManager::IsOpen(c.screen));
     std::vector<int32_t> fbAfter = fb;
     auto tasksAfter = tasks;
@@ -151,7 +151,7 @@ TEST_F(RunScreensTest, StartsSpendSetAndPlaceTheRunOrRefuseWhileAnotherRuns) {
     EXPECT_EQ(d.fb, fbAfter);
     EXPECT_EQ(Counts(), tasksAfter);
     std::vector<float> cooldownsAfter = cooldowns;
-    if (game::GameMode::IsRealm(c.mode))
+    if (game::IsRealm(game::GameMode{c.mode}))
       cooldownsAfter[c.mode - 10] = static_cast<float>(game::MjBtnPanel::AddedCooldown(kRealmLevels[c.mode - 10]));
     EXPECT_EQ(d.mjTime, cooldownsAfter);
 
@@ -168,7 +168,7 @@ TEST_F(RunScreensTest, StartsSpendSetAndPlaceTheRunOrRefuseWhileAnotherRuns) {
     EXPECT_FLOAT_EQ(Hero()->transform().position().y, group->transform().position().y);
 
     game::MonsterGenerator& spawner = *game::MonsterGenerator::Instance;
-    EXPECT_EQ(spawner.mNumber, c.mode);
+    EXPECT_EQ(game::ModeNumber(spawner.mNumber), c.mode);
     EXPECT_TRUE(spawner.start);
     EXPECT_EQ(spawner.mapPoints.get(), group);
     const int n = c.floor % 198;
@@ -204,14 +204,14 @@ TEST_F(RunScreensTest, RowsRefuseWithoutEntriesDuringCooldownAndAtNoHealth) {
     Reset(kHomeFloor);
     r.prepare(Record());
     // A run in progress does not change the row's own refusal.
-    MainController::Instance->mapNumber = 1;
+    MainController::Instance->mapNumber = game::GameMode::ExpDungeon;
     const std::vector<int32_t> fb = Record().fb;
     ASSERT_NO_FATAL_FAILURE(Choose(r.run));
     EXPECT_EQ(Toast(), r.toast);
     EXPECT_FALSE(Asking(r.run));
     EXPECT_EQ(Record().fb, fb);
     engine::PanelManager::Close(r.run.screen);
-    MainController::Instance->mapNumber = -1;
+    MainController::Instance->mapNumber = game::GameMode::MainDungeon;
   }
 }
 
@@ -245,7 +245,7 @@ TEST_F(RunScreensTest, ACancelledQuestionSpendsNothingAndTheNextRowReplacesTheCh
   ASSERT_TRUE(game->Click("MapBtnPanel/Item2").ok);
   EXPECT_EQ(game->Text("MapBtnPanel/DialogText"), "是否开启<color=#65DB8C>经验副本</color>挑战?");
   ASSERT_TRUE(Confirm(kRuns[1]).ok);
-  EXPECT_EQ(MainController::Instance->mapNumber, 1);
+  EXPECT_EQ(game::ModeNumber(MainController::Instance->mapNumber), 1);
   EXPECT_EQ(Record().fb, (std::vector<int32_t>{3, 2, 3, 3, 3, 3}));
 }
 
@@ -315,7 +315,7 @@ TEST_F(RunScreensTest, EveryRunEndsBackOnTheMainFloor) {
     Reset(kHomeFloor);
     ASSERT_NO_FATAL_FAILURE(Start(e.run));
     game->Step(1);
-    ASSERT_EQ(MainController::Instance->mapNumber, e.run.mode);
+    ASSERT_EQ(game::ModeNumber(MainController::Instance->mapNumber), e.run.mode);
     game::MonsterGenerator& spawner = *game::MonsterGenerator::Instance;
     switch (e.end) {
       case End::Boss:
@@ -332,17 +332,17 @@ TEST_F(RunScreensTest, EveryRunEndsBackOnTheMainFloor) {
         game::PlayerGenerator::Instance->playerController->UpdateBar();
         break;
     }
-    for (int s = 0; s < 60 && MainController::Instance->mapNumber != -1; ++s) game->Step(1);
-    ASSERT_EQ(MainController::Instance->mapNumber, -1);
+    for (int s = 0; s < 60 && game::ModeNumber(MainController::Instance->mapNumber) != -1; ++s) game->Step(1);
+    ASSERT_EQ(game::ModeNumber(MainController::Instance->mapNumber), -1);
     game->Step(0.5);
     EXPECT_EQ(Record().gameLevel, kHomeFloor);
     EXPECT_EQ(hub()->GameLevel->text, "地牢12层");
     engine::GameObject* group = home->playerPointList[kHomeFloor].get();
     EXPECT_NEAR(Hero()->transform().position().y, group->transform().position().y, 1.5);
     EXPECT_NEAR(Hero()->transform().position().x, group->transform().position().x, 12);
-    EXPECT_EQ(game::MonsterGenerator::Instance->mNumber, -1);
+    EXPECT_EQ(game::MonsterGenerator::Instance->mNumber, game::GameMode::MainDungeon);
     EXPECT_EQ(game::MonsterGenerator::Instance->monsterName1, "m12");
-    if (game::GameMode::IsRealm(e.run.mode)) {
+    if (game::IsRealm(game::GameMode{e.run.mode})) {
       EXPECT_EQ(Record().mjLevel[e.run.mode - 10], kRealmLevels[e.run.mode - 10] + 1);
     }
   }

@@ -139,12 +139,12 @@ TEST_F(SetBtnPanelTest, StuckRestartEndsARunAndGivesFullHealthWithoutADefeat) {
   Open();
   game->Step(2);
   game::MainController& controller = *game::MainController::Instance;
-  controller.mapNumber = 0;
+  controller.mapNumber = game::GameMode::BossDungeon;
   Record().hp = 0;
   ASSERT_TRUE(game->Click("SetBtnPanel/Language").ok);
   game->Step(0.1);
   EXPECT_EQ(game->Text("TipMessage/TipText"), "脱离卡死 重置关卡");
-  EXPECT_EQ(controller.mapNumber, -1);
+  EXPECT_EQ(controller.mapNumber, game::GameMode::MainDungeon);
   EXPECT_EQ(Record().hp, controller.hp);
   EXPECT_GT(Record().hp, 0);
   game->Step(1);

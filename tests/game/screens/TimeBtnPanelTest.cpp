@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "support/ScriptedAdsFixture.hpp"
 #include "game/screens/TimeBtnPanel.hpp"
@@ -69,6 +71,30 @@ TEST_F(TimeBtnPanelTest, TheMarkedOptionPaysAtOnceOrAfterItsVideo) {
   }
 }
 
+TEST_F(TimeBtnPanelTest, EachRowShowsTheRewardItsOptionPays) {
+  struct Row {
+    const char *frame, *icon, *name, *desc;
+  };
+  const Row rows[TimeBtnPanel::kOptions] = {{"ui/slot_q5", "Good_1_6", "6星武器", "随机一把6星武器"},
+                                            {"ui/slot_q3", "Good_100_3", "天赋残卷x12", "12张天赋残卷"},
+                                            {"ui/slot_q2", "ui/diamond", "钻石x150", "150颗钻石"},
+                                            {"ui/slot_q1", "Good_100_1", "金币x100000", "100000金币"}};
+  ASSERT_TRUE(game_.Click("MainPanel/timeBtn").ok);
+  game_.Step(TimeBtnPanel::kPopInSeconds);
+  auto sprite = [this](const std::string& path) {
+    engine::GameObject* at = game_.Find(path);
+    return at ? at->GetComponent<engine::Image>()->sprite : "(none at " + path + ")";
+  };
+  for (int k = 1; k <= TimeBtnPanel::kOptions; ++k) {
+    SCOPED_TRACE(k);
+    const std::string row = "TimeBtnPanel/D" + std::to_string(k);
+    EXPECT_EQ(sprite(row + "/IconFrame"), rows[k - 1].frame);
+    EXPECT_EQ(sprite(row + "/IconFrame/Icon"), rows[k - 1].icon);
+    EXPECT_EQ(game_.Text(row + "/Name"), rows[k - 1].name);
+    EXPECT_EQ(game_.Text(row + "/Desc"), rows[k - 1].desc);
+  }
+}
+
 TEST_F(TimeBtnPanelTest, ATakenOfferPaysNothingMore) {
   for (bool adFree : {true, false}) {
     SCOPED_TRACE(adFree);
@@ -88,7 +114,7 @@ TEST_F(TimeBtnPanelTest, ATakenOfferPaysNothingMore) {
     ASSERT_TRUE(game_.Click("TimeBtnPanel/ZEnterBtn").ok);
     sdk->Deliver();
     // Nor does a video for the gift that arrives once the offer is taken.
-    game::AdSDKManager::Instance->LoadRewardAd(3);
+    game::AdSDKManager::Instance->LoadRewardAd(game::AdRequest::TimeGiftGems);
     sdk->Deliver();
     EXPECT_EQ(d.gem, 150);
     EXPECT_EQ(d.guanggaoNumber, adFree ? 20 : 19);

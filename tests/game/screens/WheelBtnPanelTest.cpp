@@ -10,6 +10,7 @@
 
 #include "engine/sdl/Screenshot.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/screens/DailyBtnPanel.hpp"
@@ -142,6 +143,27 @@ TEST_F(WheelBtnPanelTest, EverySlotPaysItsSectorsPrize) {
     Holdings before = Holdings::Of(d);
     EXPECT_EQ(WheelBtnPanel::PayPrize(sector), kToasts[sector]);
     EXPECT_EQ(Holdings::Of(d), AfterPrize(before, sector, d.level));
+  }
+}
+
+TEST_F(WheelBtnPanelTest, EachSectorsCellShowsThePrizeItPays) {
+  struct Cell {
+    const char* icon;
+    const char* name;
+  };
+  const Cell cells[WheelBtnPanel::kSectors] = {{"Good_101_5", "随机药水"}, {"ui/icon_map", "挑战次数+1"},
+                                               {"Good_100_2", "钻石+120"},  {"Good_3_7", "随机装备"},
+                                               {"Good_100_1", "金币+5000"}, {"Good_100_2", "钻石+80"},
+                                               {"Good_100_3", "天赋残卷+5"}, {"Good_100_0", "随机经验"}};
+  WheelBtnPanel* wheel = Open();
+  ASSERT_NE(wheel, nullptr);
+  for (int s = 0; s < WheelBtnPanel::kSectors; ++s) {
+    SCOPED_TRACE(s);
+    const std::string cell = "WheelBtnPanel/Frame/Prize" + std::to_string(s);
+    EXPECT_EQ(game->Text(cell + "/Name"), cells[s].name);
+    engine::GameObject* icon = game->Find(cell + "/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, cells[s].icon);
   }
 }
 

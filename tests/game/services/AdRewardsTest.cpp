@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ui/ShopList.hpp"
+#include "game/screens/TimeBtnPanel.hpp"
 #include "game/services/AdRewards.hpp"
 #include "support/AdServiceFixture.hpp"
 
@@ -160,7 +161,7 @@ TEST_F(AdRewardsTest, EachTypePaysItsRowOnceWithItsRefresh) {
     ASSERT_NE(label, nullptr);
     label->text = "stale";
     Watch(row.type);
-    const bool paid = game::AdRewards::HasRow(row.type);
+    const bool paid = game::AdRewards::HasRow(game::AdRequest{row.type});
     EXPECT_EQ(Record().guanggaoNumber, fixture.guanggaoNumber - (paid ? 1 : 0));
     row.check(fixture, Record());
     EXPECT_EQ(Toast(), paid ? "奖励发放" : "正在加载广告");
@@ -184,6 +185,19 @@ TEST_F(AdRewardsTest, FloorsGoBackUpToFloorOneAtMost) {
   Record().gameLevel = 10;
   Watch(6);
   EXPECT_EQ(Record().gameLevel, 1);
+}
+
+// The stand-in video names a reward as the screen that offers it does, so talent scrolls are
+// "天赋残卷" there as everywhere.
+TEST(AdRewardNames, TheVideoNamesEachRewardAsItsScreenDoes) {
+  using game::AdRequest;
+  using game::AdRewards;
+  for (int k = 1; k <= game::TimeBtnPanel::kOptions; ++k)
+    EXPECT_EQ(AdRewards::Name(game::TimeGiftRequest(k)), game::TimeBtnPanel::OptionOf(k).name) << k;
+  EXPECT_EQ(AdRewards::Name(AdRequest::TimeGiftScrolls), "天赋残卷x12");
+  EXPECT_EQ(AdRewards::Name(AdRequest::ShopSpeedUp), "加速蘑菇");
+  EXPECT_EQ(AdRewards::Name(AdRequest::FloorsDown), "下潜15层");
+  EXPECT_EQ(AdRewards::Name(AdRequest{12}), "奖励") << "a request without a row";
 }
 
 }  // namespace

@@ -75,15 +75,15 @@ TEST_F(AdSDKManagerTest, AFreshAllowancePaysTwentyOneVideosThenRefuses) {
   EXPECT_EQ(Record().guanggaoNumber, -1);
   Watch(9);
   EXPECT_EQ(Toast(), "今日广告次数上限");
-  EXPECT_EQ(Ads().type, 3);
+  EXPECT_EQ(Ads().type, game::AdRequest::TimeGiftGems);
   EXPECT_EQ(sdk->slots.size(), 21u);
   EXPECT_EQ(Record().gem, gem + 21 * 150);
 }
 
 TEST_F(AdSDKManagerTest, ALaterRequestSupersedesOneStillLoading) {
   const game::MainData before = Record();
-  Ads().LoadRewardAd(18);
-  Ads().LoadRewardAd(5);
+  Ads().LoadRewardAd(game::AdRequest::ShopGems);
+  Ads().LoadRewardAd(game::AdRequest::FloorsDown);
   sdk->Deliver();
   ASSERT_EQ(sdk->ads.size(), 2u);
   EXPECT_EQ(sdk->ads[0]->shows, 0);

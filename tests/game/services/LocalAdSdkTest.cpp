@@ -12,6 +12,7 @@
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/battle/LevelEnd.hpp"
+#include "game/services/AdRequest.hpp"
 #include "game/screens/AdVideoPanel.hpp"
 #include "support/HubFixture.hpp"
 #include "game/screens/TipMessage.hpp"
@@ -32,7 +33,7 @@ class LocalAdSdkTest : public HubFixture {
 
 TEST_F(LocalAdSdkTest, AWatchedVideoPaysAfterItsCountdownAndThenCloses) {
   const int blessings = Blessings();
-  Ads().LoadRewardAd(9);
+  Ads().LoadRewardAd(game::AdRequest::Blessing);
   EXPECT_EQ(Video(), nullptr) << "nothing is shown inside the request";
   game->Step(0.05);
   ASSERT_NE(Video(), nullptr);
@@ -56,7 +57,7 @@ TEST_F(LocalAdSdkTest, AWatchedVideoPaysAfterItsCountdownAndThenCloses) {
 
 TEST_F(LocalAdSdkTest, ASkippedVideoPaysNothing) {
   const int blessings = Blessings();
-  Ads().LoadRewardAd(9);
+  Ads().LoadRewardAd(game::AdRequest::Blessing);
   game->Step(2);
   ASSERT_TRUE(game->Click("AdVideoPanel/SkipBtn").ok);
   game->Step(6);
@@ -69,10 +70,10 @@ TEST_F(LocalAdSdkTest, ASkippedVideoPaysNothing) {
 TEST_F(LocalAdSdkTest, ARequestDuringAVideoReplacesIt) {
   const int gem = Record().gem;
   const int floor = Record().gameLevel;
-  Ads().LoadRewardAd(18);
+  Ads().LoadRewardAd(game::AdRequest::ShopGems);
   game->Step(2);
   ASSERT_NE(Video(), nullptr);
-  Ads().LoadRewardAd(5);
+  Ads().LoadRewardAd(game::AdRequest::FloorsDown);
   game->Step(0.05);
   ASSERT_NE(Video(), nullptr);
   EXPECT_EQ(game->Text("AdVideoPanel/RewardText"), "观看视频获得: 下潜15层");
@@ -95,7 +96,7 @@ TEST_F(LocalAdSdkTest, TheVideoCoversTheEndOfFloorNoticeWhicheverOpensFirstAndTh
     notice->nameValue = "提示";
     notice->messageValue = "击败Boss 进入下层";
     if (noticeFirst) engine::PanelManager::Open<game::LevelEnd>(notice);
-    Ads().LoadRewardAd(9);
+    Ads().LoadRewardAd(game::AdRequest::Blessing);
     game->Step(0.05);
     if (!noticeFirst) engine::PanelManager::Open<game::LevelEnd>(notice);
     ASSERT_NE(Video(), nullptr);

@@ -26,10 +26,10 @@ namespace {
 
 constexpr int kFloorGroups = 31;
 
-std::string RunEndMessage(int mode) {
-  if (GameMode::IsRealm(mode)) return "秘境完成 回到地牢";
-  if (GameMode::IsBeast(mode)) return "异兽封印 回到地牢";
-  if (mode == GameMode::kMainDungeon) return "击败Boss 进入下层";
+std::string RunEndMessage(GameMode mode) {
+  if (IsRealm(mode)) return "秘境完成 回到地牢";
+  if (IsBeast(mode)) return "异兽封印 回到地牢";
+  if (mode == GameMode::MainDungeon) return "击败Boss 进入下层";
   return "副本完成 回到地牢";
 }
 
@@ -44,7 +44,7 @@ void MainPanel::GameLevelAdd(int number, float time) {
   engine::PanelManager::Open<HitPanel>(reset);
   if (ObjectPool* pool = ObjectPool::Instance; pool && spawner) {
     // A run's bosses end with the run; a main-dungeon floor clears only its regular monsters.
-    if (Controller().mapNumber != GameMode::kMainDungeon) {
+    if (Controller().mapNumber != GameMode::MainDungeon) {
       pool->ClearAll("monsterPools");
     } else {
       pool->SetObjects(spawner->monsterName1, pool->monsterPools);
@@ -56,7 +56,7 @@ void MainPanel::GameLevelAdd(int number, float time) {
     InitPlayer(number);
     return;
   }
-  MonsterContext::AddTask(TaskModel::kMainFloors, 1);
+  Record().AddTask(TaskRow::MainFloors, 1);
   engine::Audio::Current().PlayEffect("resources://Music/bossEnd");
   auto notice = std::make_shared<LevelEndData>();
   notice->levelNumber = number;
@@ -68,11 +68,11 @@ void MainPanel::GameLevelAdd(int number, float time) {
 void MainPanel::InitPlayer(int number) {
   MainController& h = Controller();
   MainData& d = *h.mainData;
-  if (h.mapNumber == GameMode::kMainDungeon) {
+  if (h.mapNumber == GameMode::MainDungeon) {
     d.gameLevel = static_cast<int32_t>(std::max<int64_t>(int64_t{d.gameLevel} + number, 1));
     if (number != 0) SetStoryMenu("主线地牢" + std::to_string(d.gameLevel) + "层", 2);
   } else {
-    h.mapNumber = GameMode::kMainDungeon;
+    h.mapNumber = GameMode::MainDungeon;
     if (number != 0) SetStoryMenu("回到地牢", 2);
   }
   UpdateGameLevel();
@@ -93,7 +93,7 @@ void MainPanel::InitPlayer(int number) {
     spawner->monsterName1 = "m" + std::to_string(n);
     spawner->monsterName2 = "m" + std::to_string(n + 1);
     spawner->mapPoints = group;
-    spawner->Begin(0.4f, 1, GameMode::kMainDungeon);
+    spawner->Begin(0.4f, 1, GameMode::MainDungeon);
   }
 }
 
@@ -101,13 +101,13 @@ void MainPanel::UpdateGameLevel() {
   if (!GameLevel || !HasController()) return;
   MainController& h = Controller();
   switch (h.mapNumber) {
-    case GameMode::kMainDungeon: GameLevel->text = "地牢" + std::to_string(h.mainData->gameLevel) + "层"; break;
-    case GameMode::kBossDungeon: GameLevel->text = "Boss副本"; break;
-    case GameMode::kExpDungeon: GameLevel->text = "经验副本"; break;
-    case GameMode::kCoinDungeon: GameLevel->text = "金币副本"; break;
-    case GameMode::kGemDungeon: GameLevel->text = "钻石副本"; break;
-    case GameMode::kRefineDungeon: GameLevel->text = "洗练副本"; break;
-    default: GameLevel->text = GameMode::IsRealm(h.mapNumber) ? "诡异秘境" : "压制异兽"; break;
+    case GameMode::MainDungeon: GameLevel->text = "地牢" + std::to_string(h.mainData->gameLevel) + "层"; break;
+    case GameMode::BossDungeon: GameLevel->text = "Boss副本"; break;
+    case GameMode::ExpDungeon: GameLevel->text = "经验副本"; break;
+    case GameMode::CoinDungeon: GameLevel->text = "金币副本"; break;
+    case GameMode::GemDungeon: GameLevel->text = "钻石副本"; break;
+    case GameMode::RefineDungeon: GameLevel->text = "洗练副本"; break;
+    default: GameLevel->text = IsRealm(h.mapNumber) ? "诡异秘境" : "压制异兽"; break;
   }
 }
 

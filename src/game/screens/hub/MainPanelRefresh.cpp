@@ -133,7 +133,7 @@ void MainPanel::OnPowerReached() {
   MainData& d = Record();
   d.power = Controller().newPower;
   UserName->text = "战力:" + Num(d.power);
-  if (std::ssize(d.taskNumber) > TaskModel::kSidePower) d.taskNumber[TaskModel::kSidePower] = d.power;
+  if (RowIndex(TaskRow::SidePower) < d.taskNumber.size()) d.taskNumber[RowIndex(TaskRow::SidePower)] = d.power;
   PowerBg->SetActive(false);
 }
 
@@ -146,8 +146,9 @@ void MainPanel::UpdateTaskUI() {
   };
   const Slot slots[] = {{Task1_Text, Task1_Yes, Task1_No}, {Task2_Text, Task2_Yes, Task2_No}, {Task3_Text, Task3_Yes, Task3_No}};
   size_t next = 0;
-  for (int b = 0; b < TaskModel::kRows && next < std::size(slots); ++b) {
-    if (b <= TaskModel::kLastDailyTask && b < static_cast<int>(d.taskDone.size()) && d.taskDone[b] == 1) continue;
+  for (int n = 0; n < TaskModel::kRows && next < std::size(slots); ++n) {
+    const TaskRow b{n};
+    if (b <= TaskModel::kLastDailyTask && RowIndex(b) < d.taskDone.size() && d.taskDone[RowIndex(b)] == 1) continue;
     const Slot& slot = slots[next++];
     slot.text->text = TaskModel::RowText(d, b);
     bool done = TaskModel::GetStatus(d, b) != TaskModel::Status::NotDone;

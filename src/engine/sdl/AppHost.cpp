@@ -103,7 +103,7 @@ void AppHost::OpenSound() {
 }
 
 // The folder is named only once it has been chosen: a start refused before that creates none.
-bool AppHost::Refuse(StartupFailure::Kind kind, std::string& error) {
+bool AppHost::Refuse(StartupFailure::Kind kind, const std::string& error) {
   failure_ = StartupFailure{kind, error, kind == StartupFailure::Kind::Data ? options_.dataDir : Files::DataDir()};
   return false;
 }
@@ -114,7 +114,7 @@ bool AppHost::Start(const BootFn& boot, std::string& error) {
   if (!options_.dataDir.empty()) Files::SetDataDir(options_.dataDir);
   std::error_code ec;
   if (!std::filesystem::is_directory(Files::DataDir(), ec)) {
-    error = "cannot create the data folder " + Files::DataDir().string();
+    error = "cannot create the data folder " + Files::DataDir().string() + " (" + Files::LastError() + ")";
     return Refuse(StartupFailure::Kind::FolderUnusable, error);
   }
   if (!folderLock_.Take(Files::DataDir(), error)) return Refuse(StartupFailure::Kind::FolderInUse, error);

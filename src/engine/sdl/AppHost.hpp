@@ -68,7 +68,8 @@ class AppHost : public HostActions {
 
  private:
   bool LoadSettings(std::string& error);
-  bool Refuse(StartupFailure::Kind kind, std::string& error);
+  // Keeps why the start failed; false.
+  bool Refuse(StartupFailure::Kind kind, const std::string& error);
   void AddSystems();
   void OpenSound();
   int RunHeadless();

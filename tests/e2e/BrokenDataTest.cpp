@@ -1,4 +1,4 @@
-// The game on a copy of its data with the hub's layout broken: a headless run says what failed on
+// The game on a copy of its data with a screen's layout broken: a headless run says what failed on
 // standard error and ends non-zero, rather than playing on over an empty battle field.
 #include <gtest/gtest.h>
 
@@ -30,14 +30,14 @@ class BrokenDataTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  // A fresh copy of the game's data with the hub's layout changed.
-  void CopyDataWithHubLayout(const std::function<std::string(const std::string&)>& change) {
+  // A fresh copy of the game's data with one layout changed.
+  void CopyDataWithLayout(const std::string& name, const std::function<std::string(const std::string&)>& change) {
     fs::remove_all(dir_ / "root");
     fs::remove_all(dir_ / "data");
     fs::create_directories(dir_ / "root");
     for (const char* part : {"assets", "config"})
       fs::copy(fs::path(IDLE_SOURCE_DIR) / part, dir_ / "root" / part, fs::copy_options::recursive);
-    fs::path layout = dir_ / "root/assets/ui/MainPanel.json";
+    fs::path layout = dir_ / "root/assets/ui" / (name + ".json");
     std::string changed = change(ReadFile(layout));
     std::ofstream(layout, std::ios::trunc) << changed;
   }
@@ -53,25 +53,29 @@ class BrokenDataTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(BrokenDataTest, AHubThatCannotBeBuiltIsAnErrorAndEndsTheRun) {
+TEST_F(BrokenDataTest, AHubOrTitleThatCannotBeBuiltIsAnErrorAndEndsTheRun) {
+  auto notJson = [](const std::string&) { return std::string("{\"name\": "); };
   struct Case {
     const char* what;
+    const char* layout;
     std::function<std::string(const std::string&)> change;
-    const char* says;  // what standard error tells about the layout
+    const char* says;     // what standard error tells about the layout
+    const char* failure;  // and about the run
   };
   const Case cases[] = {
-      {"not JSON", [](const std::string&) { return std::string("{\"name\": \"MainPanel\", "); }, "layout MainPanel"},
-      {"a control missing",
+      {"hub not JSON", "MainPanel", notJson, "layout MainPanel", "the hub (MainPanel) cannot be built"},
+      {"hub control missing", "MainPanel",
        [](const std::string& json) { return std::regex_replace(json, std::regex("\"GemNumber\""), "\"Gems\""); },
-       "GemNumber"},
+       "GemNumber", "the hub (MainPanel) cannot be built"},
+      {"title not JSON", "StartPanel", notJson, "layout StartPanel", "the title (StartPanel) cannot be built"},
   };
   for (const auto& c : cases) {
-    CopyDataWithHubLayout(c.change);
+    CopyDataWithLayout(c.layout, c.change);
     EXPECT_EQ(Play(), 1) << c.what << ": " << ReadFile(dir_ / "stderr");
     std::string err = ReadFile(dir_ / "stderr");
     EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err;
     EXPECT_NE(err.find("[error]"), std::string::npos) << c.what << ": an error, without --verbose";
-    EXPECT_NE(err.find("the hub (MainPanel) cannot be built"), std::string::npos) << c.what << ": " << err;
+    EXPECT_NE(err.find(c.failure), std::string::npos) << c.what << ": " << err;
     EXPECT_EQ(ReadFile(dir_ / "stdout"), "") << c.what << ": the run stops before the script's print";
   }
 }

@@ -17,7 +17,7 @@ namespace game {
 void MainController::OpenFirstScreens() {
   engine::PanelManager::Open<HitPanel>(std::make_shared<HitPanelData>());
   if (!engine::PanelManager::Open<StartPanel>())
-    engine::Engine::Current().Fail("the title (StartPanel) cannot be built; the errors above say why");
+    engine::Engine::Current().Fail("the title (StartPanel) cannot be built");
 }
 
 // The rating prompt opens over the hub.

@@ -1,16 +1,19 @@
 // What happens to the save folder outside the game's control: a kill during a recovery, a second
-// game on the same folder, a full disk and a read-only folder.
+// game on the same folder (headless and in a window), a full disk and a read-only folder.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "engine/core/Log.hpp"
+#include "engine/sdl/FailureWindow.hpp"
+#include "engine/sdl/Letterbox.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "game/core/JsonFileSystem.hpp"
@@ -24,6 +27,7 @@
 #include "support/SavedGameRun.hpp"
 #include "support/TestFiles.hpp"
 #include "support/WaitUntil.hpp"
+#include "support/XServer.hpp"
 
 namespace {
 
@@ -136,6 +140,64 @@ TEST(SaveFolderTest, AnUnreadableSaveStartsANewGameAndTheTitleSaysWhereTheDamage
     game.Step(0.1);
     EXPECT_TRUE(engine::PanelManager::IsOpen("MainPanel"));
   }
+}
+
+// The window's pixels in a canvas area of the failure window that have about the given colour.
+int PixelsOfColour(const test::Grab& screen, const test::WindowGeometry& window, engine::FailureWindow::Area area,
+                   engine::Color colour) {
+  engine::Letterbox box = engine::Letterbox::Fit(window.width, window.height);
+  auto near = [](int byte, float channel) { return std::abs(byte - channel * 255) < 24; };
+  int count = 0;
+  for (int y = 0; y < area.height * box.scale(); ++y)
+    for (int x = 0; x < area.width * box.scale(); ++x) {
+      test::Rgb8 p = screen.At(window.x + box.x + int(area.x * box.scale()) + x,
+                               window.y + box.y + int(area.y * box.scale()) + y);
+      count += near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b);
+    }
+  return count;
+}
+
+// A player who starts a second game from a launcher, on an X server with no core fonts and no dialog
+// tool, sees the refusal in the game's own window, and it ends when they press its button.
+TEST(SaveFolderTest, ASecondGameInAWindowShowsItsRefusalInItsOwnWindow) {
+  test::SavedGameRun run("save-lock-window");
+  ASSERT_TRUE(run.ok());
+  test::XServer x("1366x768x24", run.dir());
+  if (!x.missing().empty()) GTEST_SKIP() << x.missing();
+  ASSERT_TRUE(run.Place(LevelThirty()));
+  int first = run.Start(kTitleThenPlay, 3, "first");
+  ASSERT_TRUE(WaitForALine(run.dir() / "first.out")) << test::ReadFile(run.dir() / "first.err");
+  ::kill(first, SIGSTOP);
+  auto before = Folder(run.dir() / "data");
+
+  int second = test::StartExecutable({IDLE_BINARY, "--data-dir", (run.dir() / "data").string(), "--settings",
+                                      (run.dir() / "settings.json").string()},
+                                     run.dir() / "second.out", run.dir() / "second.err", x.GameEnvironment());
+  std::string window = x.WaitForWindow(second);
+  ASSERT_FALSE(window.empty()) << test::ReadFile(run.dir() / "second.err");
+  auto geometry = x.Geometry(window);
+  ASSERT_TRUE(geometry);
+  std::optional<test::Grab> screen;
+  auto titleShows = [&] {
+    screen = x.Shoot(run.dir() / "refusal.png");
+    return screen && PixelsOfColour(*screen, *geometry, engine::FailureWindow::kTitle, engine::FailureWindow::kTitleColor) > 50;
+  };
+  EXPECT_TRUE(test::WaitUntil(titleShows)) << "the title is drawn in the game's font";
+  ASSERT_TRUE(screen) << "the screen can be grabbed";
+  EXPECT_GT(PixelsOfColour(*screen, *geometry, engine::FailureWindow::kWhy, engine::Color::Hex(0xF4F4F4)), 50)
+      << "and so is the reason";
+  engine::Letterbox box = engine::Letterbox::Fit(geometry->width, geometry->height);
+  auto button = engine::FailureWindow::kButton;
+  ASSERT_TRUE(x.Click(window, box.x + int((button.x + button.width / 2) * box.scale()),
+                      box.y + int((button.y + button.height / 2) * box.scale())));
+  EXPECT_EQ(test::WaitExecutableFor(second, kDeadlineSeconds), 1) << test::ReadFile(run.dir() / "second.err");
+  EXPECT_NE(test::ReadFile(run.dir() / "second.err").find("another game is already running on the save folder"),
+            std::string::npos);
+  EXPECT_EQ(Folder(run.dir() / "data"), before);
+
+  ::kill(first, SIGCONT);
+  ::kill(first, SIGTERM);
+  EXPECT_EQ(test::WaitExecutableFor(first, kDeadlineSeconds), 0) << "the first game plays on and quits cleanly";
 }
 
 class SaveFailureTest : public HubFixture {

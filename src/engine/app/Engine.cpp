@@ -1,6 +1,7 @@
 #include "engine/app/Engine.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Time.hpp"
 
@@ -47,6 +48,10 @@ void Engine::Frame(float unscaledDelta) {
 void Engine::Step(double seconds) {
   auto frames = static_cast<long>(seconds / kStepFrame + 0.5);
   for (long i = 0; i < frames; ++i) Frame(kStepFrame);
+}
+
+void Engine::Fail(std::string why) {
+  if (failure_.empty()) failure_ = std::move(why);
 }
 
 }  // namespace engine

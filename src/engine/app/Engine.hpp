@@ -1,5 +1,6 @@
 // The main loop: one scene and the engine systems, advanced frame by frame (window or headless).
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/EngineSystem.hpp"
@@ -27,12 +28,17 @@ class Engine {
   void Frame(float unscaledDelta);
   // Frames of 1/60 s covering the given real seconds.
   void Step(double seconds);
+  // The game cannot go on (a screen it needs cannot be built): the run ends after this frame and
+  // the executable exits non-zero with the reason. The first reason stands.
+  void Fail(std::string why);
+  const std::string& failure() const { return failure_; }
 
  private:
   Scene scene_;
   std::vector<EngineSystem*> systems_;
   double accumulator_ = 0;
   Engine* previous_ = nullptr;
+  std::string failure_;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ class Log {
   static std::vector<std::string> Lines();
   static bool Contains(const std::string& fragment);
   static void Clear();
-  // Console output on or off (tests and the headless driver keep it quiet).
+  // Console output on or off (the unit tests keep it quiet).
   static void SetConsole(bool on);
   // Debug and info lines on the console too (`--verbose`).
   static void SetVerbose(bool on);

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/app/Engine.hpp"
+#include "engine/sdl/FailureWindow.hpp"
 #include "engine/sdl/FramePainter.hpp"
 #include "engine/sdl/MixerAudioBackend.hpp"
 #include "engine/app/ScenePath.hpp"
@@ -102,12 +103,23 @@ void AppHost::OpenSound() {
   systems_->audio.SetBackend(systems_->mixer.get());
 }
 
+// The folder is named only once it has been chosen: a start refused before that creates none.
+bool AppHost::Refuse(StartupFailure::Kind kind, const std::string& error) {
+  failure_ = StartupFailure{kind, error, kind == StartupFailure::Kind::Data ? options_.dataDir : Files::DataDir()};
+  return false;
+}
+
 bool AppHost::Start(const BootFn& boot, std::string& error) {
   ResetShared();
-  if (!DataRoot::Find(error)) return false;
-  if (!LoadSettings(error)) return false;
+  if (!DataRoot::Find(error)) return Refuse(StartupFailure::Kind::Data, error);
+  if (!LoadSettings(error)) return Refuse(StartupFailure::Kind::Data, error);
   if (!options_.dataDir.empty()) Files::SetDataDir(options_.dataDir);
-  if (!folderLock_.Take(Files::DataDir(), error)) return false;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(Files::DataDir(), ec)) {
+    error = "cannot create the data folder " + Files::DataDir().string() + " (" + Files::LastError() + ")";
+    return Refuse(StartupFailure::Kind::FolderUnusable, error);
+  }
+  if (!folderLock_.Take(Files::DataDir(), error)) return Refuse(StartupFailure::Kind::FolderInUse, error);
   if (options_.seed) Random::Seed(*options_.seed);
   Browser::SetHeadless(options_.headless);
   engine_ = std::make_unique<Engine>();
@@ -121,6 +133,10 @@ void AppHost::SetScript(std::vector<ScriptCommand> commands) {
 }
 
 bool AppHost::Continue() {
+  if (!engine_->failure().empty()) {
+    failure_ = StartupFailure{StartupFailure::Kind::Screen, engine_->failure(), Files::DataDir()};
+    return false;
+  }
   // The script starts after the first frame, once the components' Start (the game's start-up) has run.
   if (script_ && Time::frameCount > 0) {
     auto state = script_->Advance();
@@ -132,10 +148,22 @@ bool AppHost::Continue() {
 }
 
 int AppHost::Status() const {
+  if (failure_) return 1;
   return script_ && script_->state() == ScriptDriver::State::Failed ? 2 : 0;
 }
 
 namespace {
+
+// A player who started the game from a launcher sees no terminal: in a window the game shows why
+// itself; the system's box serves only where the game's own font cannot be read.
+void Tell(const StartupFailure& failure, bool headless) {
+  std::cerr << "idle-dungeon: " << failure.detail << "\n";
+  if (headless || FailureWindow::Show(failure)) return;
+  std::string text = std::string(StartupFailure::kTitle) + "\n" + failure.Why() + "\n" + StartupFailure::kFolderLabel +
+                     failure.folder.string() + "\n" + failure.detail;
+  // Failing too (no display, no dialog tool), standard error is all there is.
+  (void)SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, StartupFailure::kTitle, text.c_str(), nullptr);
+}
 
 volatile std::sig_atomic_t interrupted = 0;
 void OnInterrupt(int) { interrupted = 1; }
@@ -273,20 +301,16 @@ int AppHost::Main(int argc, char** argv, const BootFn& boot, QuitFn quit) {
     std::cerr << "idle-dungeon: " << error << "\n";
     return 2;
   }
-  if (options.headless && !options.verbose) Log::SetConsole(false);
   Log::SetVerbose(options.verbose);
   AppHost host(options);
-  if (!host.Start(boot, error)) {
-    std::cerr << "idle-dungeon: " << error << "\n";
-    // A player who started the game from a launcher sees no terminal. Without a display the box
-    // cannot open and the game ends at once.
-    if (!options.headless)
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Idle Dungeon", ("游戏无法启动\n" + error).c_str(), nullptr);
-    return 1;
+  int status = 1;
+  if (host.Start(boot, error)) {
+    if (!options.script.empty()) host.SetScript(std::move(commands));
+    host.SetQuitHook(std::move(quit));
+    status = host.Run();
   }
-  if (!options.script.empty()) host.SetScript(std::move(commands));
-  host.SetQuitHook(std::move(quit));
-  return host.Run();
+  if (host.failure()) Tell(*host.failure(), options.headless);
+  return status;
 }
 
 }  // namespace engine

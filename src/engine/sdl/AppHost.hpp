@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/app/HostActions.hpp"
 #include "engine/io/FolderLock.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/sdl/StartupFailure.hpp"
 
 namespace engine {
 
@@ -35,11 +37,15 @@ class AppHost : public HostActions {
 
   // Loads the settings, chooses and holds the data folder, seeds the random source, builds the engine
   // and its systems and runs boot. False with the reason (no game data and where it was looked for, a
-  // malformed settings file and its path, a data folder another game holds); nothing is written then.
+  // malformed settings file and its path, a data folder that cannot be made or that another game
+  // holds); nothing is written then.
   bool Start(const BootFn& boot, std::string& error);
-  // The frame loop up to --seconds, a script's quit or end (headless), or the window closing.
-  // Returns the exit status: 0, or 2 when a script command failed.
+  // The frame loop up to --seconds, a script's quit or end (headless), the window closing, or the
+  // game failing (Engine::Fail). Returns the exit status: 0, 1 when the game failed, or 2 when a
+  // script command failed.
   int Run();
+  // Why the start or the run failed, once it has.
+  const std::optional<StartupFailure>& failure() const { return failure_; }
   // Commands for the loop to play as time passes (the --script file, already parsed).
   void SetScript(std::vector<struct ScriptCommand> commands);
   void SetQuitHook(QuitFn quit) { quit_ = std::move(quit); }
@@ -57,11 +63,14 @@ class AppHost : public HostActions {
   Engine& engine() { return *engine_; }
   const AppOptions& options() const { return options_; }
 
-  // The whole executable: parse the arguments, start, run. Bad options exit 2, a failed start 1.
+  // The whole executable: parse the arguments, start, run. Bad options exit 2, a failed start or
+  // run 1, after telling why on standard error and, in a window, in the FailureWindow.
   static int Main(int argc, char** argv, const BootFn& boot, QuitFn quit = {});
 
  private:
   bool LoadSettings(std::string& error);
+  // Keeps why the start failed; false.
+  bool Refuse(StartupFailure::Kind kind, const std::string& error);
   void AddSystems();
   void OpenSound();
   int RunHeadless();
@@ -79,6 +88,7 @@ class AppHost : public HostActions {
   std::unique_ptr<class ScriptDriver> script_;
   std::unique_ptr<class Screenshot> shot_;
   QuitFn quit_;
+  std::optional<StartupFailure> failure_;
 };
 
 }  // namespace engine

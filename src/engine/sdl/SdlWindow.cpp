@@ -2,7 +2,20 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/WindowPlacement.hpp"
+
 namespace engine {
+namespace {
+
+// Sized and placed for the first display's usable area (without panels and docks); the canvas's
+// own size where the system cannot say.
+WindowRect StartRect() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960};
+  return WindowPlacement::OnDisplay({usable.x, usable.y, usable.w, usable.h});
+}
+
+}  // namespace
 
 SdlWindow::~SdlWindow() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -17,7 +30,8 @@ bool SdlWindow::Open(const std::string& title, std::string& error) {
     return false;
   }
   open_ = true;
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+  WindowRect at = StartRect();
+  window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, at.width, at.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();

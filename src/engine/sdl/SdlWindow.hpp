@@ -30,7 +30,7 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  // Opens a 540 x 960 window. False with the reason when there is no display.
+  // Opens the window where WindowPlacement puts it. False with the reason when there is no display.
   bool Open(const std::string& title, std::string& error);
   // Handles pending events; false once the window has been closed.
   bool Poll(const Sinks& sinks);

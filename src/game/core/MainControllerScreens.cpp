@@ -1,6 +1,7 @@
 // The controller's links to the screens: the first screens, the dialog bookkeeping, UI positions.
 #include <algorithm>
 
+#include "engine/app/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/PanelManager.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -13,9 +14,13 @@
 
 namespace game {
 
+// Without the title the player could never reach the hub, so the run ends there.
 void MainController::OpenFirstScreens() {
   engine::PanelManager::Open<HitPanel>(std::make_shared<HitPanelData>());
-  engine::PanelManager::Open<StartPanel>();
+  if (!engine::PanelManager::Open<StartPanel>()) {
+    engine::Engine::Current().Fail("the title (StartPanel) cannot be built");
+    return;
+  }
   if (!unreadableSaveKeptAt_.empty()) DamagedSavePanel::Show(unreadableSaveKeptAt_);
 }
 

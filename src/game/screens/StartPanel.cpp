@@ -1,5 +1,6 @@
 #include "game/screens/StartPanel.hpp"
 
+#include "engine/app/Engine.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/PanelManager.hpp"
@@ -38,7 +39,10 @@ void StartPanel::StartGame() {
   auto hub = std::make_shared<MainPanelData>();
   hub->Map = map_;
   hub->MapController = mapController_;
-  engine::PanelManager::Open<MainPanel>(hub);
+  if (!engine::PanelManager::Open<MainPanel>(hub)) {
+    engine::Engine::Current().Fail("the hub (MainPanel) cannot be built");
+    return;
+  }
   CloseSelf();
   if (PlatformSDKManager::Instance) PlatformSDKManager::Instance->AntiAddictionInit();
 }

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "engine/app/Engine.hpp"
 #include "engine/app/Script.hpp"
 #include "engine/app/ScriptDriver.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -126,6 +130,42 @@ TEST_F(AppHostTest, ScriptRunsAsTimePassesAndStopsAtAFailure) {
   EXPECT_NE(err.str().find("script line 4"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("not a button"), std::string::npos) << err.str();
   EXPECT_EQ(out.str(), "第1层 <color=#FF0000>Boss</color>\n");  // nothing after the failure ran
+}
+
+TEST(AppHostFailureTest, ADataFolderThatCannotBeMadeIsRefusedWithTheFolder) {
+  auto dir = test::MakeTempFolder("idle-host-folder");
+  ASSERT_FALSE(dir.empty());
+  std::ofstream(dir / "file") << "not a folder";
+  AppHost host(AppHostTest::Headless(dir / "file" / "data"));
+  std::string error;
+  EXPECT_FALSE(host.Start({}, error));
+  EXPECT_NE(error.find("cannot create the data folder " + (dir / "file" / "data").string()), std::string::npos) << error;
+  ASSERT_TRUE(host.failure());
+  EXPECT_EQ(host.failure()->kind, StartupFailure::Kind::FolderUnusable);
+  EXPECT_EQ(host.failure()->folder, dir / "file" / "data");
+  Files::SetDataDir({});
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AppHostFailureTest, AGameThatCannotGoOnEndsTheRunWithStatusOne) {
+  auto dir = test::MakeTempFolder("idle-host-fail");
+  ASSERT_FALSE(dir.empty());
+  AppOptions options = AppHostTest::Headless(dir);
+  options.seconds = 100;
+  {
+    AppHost host(options);
+    std::string error;
+    ASSERT_TRUE(host.Start({}, error)) << error;
+    host.Step(0.5);
+    host.engine().Fail("the hub cannot be built");
+    host.engine().Fail("a later reason");
+    EXPECT_EQ(host.Run(), 1);
+    ASSERT_TRUE(host.failure());
+    EXPECT_EQ(host.failure()->kind, StartupFailure::Kind::Screen);
+    EXPECT_EQ(host.failure()->detail, "the hub cannot be built") << "the first reason stands";
+    EXPECT_LT(Time::unscaledTime, 1) << "the run ends at once";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

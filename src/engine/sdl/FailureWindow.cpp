@@ -10,6 +10,7 @@
 #include "engine/sdl/SdlColor.hpp"
 #include "engine/sdl/SdlWindow.hpp"
 #include "engine/sdl/TextPainter.hpp"
+#include "engine/ui/PathLines.hpp"
 
 namespace engine {
 namespace {
@@ -23,6 +24,9 @@ constexpr Color kQuiet = Color::Hex(0x94B0C2);
 constexpr Color kButtonFill = Color::Hex(0xB13E53);
 constexpr Color kButtonEdge = Color::Hex(0xEF7D57);
 constexpr int kFontSize = 48;  // the size checked before the window opens
+// Latin characters on one line of the folder (at size 34) and of the detail (at size 28).
+constexpr std::size_t kFolderLine = 40;
+constexpr std::size_t kDetailLine = 48;
 
 class Painter {
  public:
@@ -38,8 +42,9 @@ class Painter {
     Write(StartupFailure::kTitle, FailureWindow::kTitle, 72, FailureWindow::kTitleColor);
     Write(failure.Why(), FailureWindow::kWhy, 44, kText);
     if (!failure.folder.empty())
-      Write(StartupFailure::kFolderLabel + failure.folder.string(), FailureWindow::kFolder, 34, kQuiet);
-    Write(failure.detail, FailureWindow::kDetail, 28, kQuiet);
+      Write(std::string(StartupFailure::kFolderLabel) + "\n" + PathLines(failure.folder.string(), kFolderLine),
+            FailureWindow::kFolder, 34, kQuiet);
+    Write(BreakLongWords(failure.detail, kDetailLine), FailureWindow::kDetail, 28, kQuiet);
     Write(FailureWindow::kButtonText, FailureWindow::kButton, kFontSize, kText, TextPainter::Align::Center);
     SDL_RenderPresent(renderer_);
   }

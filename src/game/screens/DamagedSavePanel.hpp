@@ -28,9 +28,6 @@ class DamagedSavePanel : public DialogScreen<DamagedSavePanel, DamagedSavePanelD
   engine::Button* OkBtn = nullptr;
 
   static void Show(const std::filesystem::path& keptAt);
-  // The path in lines of at most `width` bytes, broken after a "/" where it can be: a label breaks
-  // its lines only at spaces and wide characters, and a path usually has neither.
-  static std::string PathLines(const std::string& path, std::size_t width = kPathLine);
 
   void BindControls(engine::LayoutBinder& binder) override;
   void OnClear() override;

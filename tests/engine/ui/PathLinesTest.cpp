@@ -1,16 +1,14 @@
-// The damaged save's path in the dialog: a label breaks lines only at spaces and wide characters,
-// so the path is broken into lines that fit, at its "/" where it can be.
+// Paths shown in labels: a label breaks lines only at spaces and wide characters, so a path is broken
+// into lines that fit, at its "/" where it can be, alone or inside a sentence.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "game/screens/DamagedSavePanel.hpp"
+#include "engine/ui/PathLines.hpp"
 
 namespace {
-
-using game::DamagedSavePanel;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -19,7 +17,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(DamagedSavePanelTest, ThePathIsBrokenIntoLinesThatFitAfterItsSlashes) {
+TEST(PathLinesTest, APathIsBrokenIntoLinesThatFitAfterItsSlashes) {
   struct Case {
     std::string path;
     std::vector<std::string> lines;
@@ -33,8 +31,15 @@ TEST(DamagedSavePanelTest, ThePathIsBrokenIntoLinesThatFitAfterItsSlashes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(Lines(DamagedSavePanel::PathLines(c.path, 10)), c.lines);
+    EXPECT_EQ(Lines(engine::PathLines(c.path, 10)), c.lines);
   }
+}
+
+TEST(PathLinesTest, OnlyTheWordsTooWideForALineAreBroken) {
+  EXPECT_EQ(engine::BreakLongWords("folder /a/b in use", 10), "folder /a/b in use");
+  EXPECT_EQ(Lines(engine::BreakLongWords("the folder /tmp/data/mainData.damaged-1 is in use", 10)),
+            (std::vector<std::string>{"the folder /tmp/data/", "mainData.d", "amaged-1 is in use"}));
+  EXPECT_EQ(engine::BreakLongWords("one\ntwo  three", 5), "one\ntwo  three");
 }
 
 }  // namespace

@@ -61,13 +61,16 @@ TEST_F(BrokenDataTest, AHubOrTitleThatCannotBeBuiltIsAnErrorAndEndsTheRun) {
     std::function<std::string(const std::string&)> change;
     const char* says;     // what standard error tells about the layout
     const char* failure;  // and about the run
+    const char* why;      // the layout's reason, which the run's line carries too
   };
   const Case cases[] = {
-      {"hub not JSON", "MainPanel", notJson, "layout MainPanel", "the hub (MainPanel) cannot be built"},
+      {"hub not JSON", "MainPanel", notJson, "layout MainPanel", "the hub (MainPanel) cannot be built",
+       "MainPanel.json: malformed JSON"},
       {"hub control missing", "MainPanel",
        [](const std::string& json) { return std::regex_replace(json, std::regex("\"GemNumber\""), "\"Gems\""); },
-       "GemNumber", "the hub (MainPanel) cannot be built"},
-      {"title not JSON", "StartPanel", notJson, "layout StartPanel", "the title (StartPanel) cannot be built"},
+       "GemNumber", "the hub (MainPanel) cannot be built", "GemNumber"},
+      {"title not JSON", "StartPanel", notJson, "layout StartPanel", "the title (StartPanel) cannot be built",
+       "StartPanel.json: malformed JSON"},
   };
   for (const auto& c : cases) {
     CopyDataWithLayout(c.layout, c.change);
@@ -75,7 +78,10 @@ TEST_F(BrokenDataTest, AHubOrTitleThatCannotBeBuiltIsAnErrorAndEndsTheRun) {
     std::string err = ReadFile(dir_ / "stderr");
     EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err;
     EXPECT_NE(err.find("[error]"), std::string::npos) << c.what << ": an error, without --verbose";
-    EXPECT_NE(err.find(c.failure), std::string::npos) << c.what << ": " << err;
+    const std::size_t failure = err.find(c.failure);
+    ASSERT_NE(failure, std::string::npos) << c.what << ": " << err;
+    const std::string failureLine = err.substr(failure, err.find('\n', failure) - failure);
+    EXPECT_NE(failureLine.find(c.why), std::string::npos) << c.what << ": " << failureLine;
     EXPECT_EQ(ReadFile(dir_ / "stdout"), "") << c.what << ": the run stops before the script's print";
   }
 }

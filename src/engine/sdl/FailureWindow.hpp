@@ -17,9 +17,9 @@ class FailureWindow {
   };
   static constexpr Area kPanel{90, 520, 900, 880};
   static constexpr Area kTitle{140, 570, 800, 110};
-  static constexpr Area kWhy{140, 710, 800, 190};
-  static constexpr Area kFolder{140, 920, 800, 150};
-  static constexpr Area kDetail{140, 1090, 800, 140};
+  static constexpr Area kWhy{140, 700, 800, 120};
+  static constexpr Area kFolder{140, 840, 800, 150};
+  static constexpr Area kDetail{140, 1000, 800, 230};
   static constexpr Area kButton{390, 1250, 300, 100};
   static constexpr Color kTitleColor = Color::Hex(0xFFCD75);
   static constexpr const char* kButtonText = "退出";

@@ -240,11 +240,16 @@ GameObject* Layout::Instantiate(const nlohmann::json& node, Transform* parent) {
   return go;
 }
 
-GameObject* Layout::Load(std::string_view layoutName, Transform* parent) {
-  std::string error;
+GameObject* Layout::Load(std::string_view layoutName, Transform* parent, std::string& error) {
   auto node = Read(layoutName, error);
   GameObject* go = node ? Build(*node, parent, error) : nullptr;
   if (!go && node) error = Assets::Path(AssetPath(layoutName)).string() + ": " + error;
+  return go;
+}
+
+GameObject* Layout::Load(std::string_view layoutName, Transform* parent) {
+  std::string error;
+  GameObject* go = Load(layoutName, parent, error);
   if (!go) Log::Error("layout {}: {}", layoutName, error);
   return go;
 }

@@ -19,6 +19,12 @@ std::map<std::string, Ref<Panel>, std::less<>>& OpenPanels() {
   return open;
 }
 
+// Why the last screen could not be built.
+std::string& LastRefusal() {
+  static std::string why;
+  return why;
+}
+
 }  // namespace
 
 Panel* PanelManager::Get(std::string_view name) {
@@ -26,9 +32,14 @@ Panel* PanelManager::Get(std::string_view name) {
   return it == OpenPanels().end() ? nullptr : it->second.get();
 }
 
+const std::string& PanelManager::LastError() { return LastRefusal(); }
+
 Panel* PanelManager::Create(const char* name, Factory make) {
-  GameObject* root = Layout::Load(name, &Canvas::Root().transform());
-  if (!root) return nullptr;
+  GameObject* root = Layout::Load(name, &Canvas::Root().transform(), LastRefusal());
+  if (!root) {
+    Log::Error("layout {}: {}", name, LastRefusal());
+    return nullptr;
+  }
   root->name = name;
   Panel* panel = make(*root);
   panel->name_ = name;
@@ -36,6 +47,7 @@ Panel* PanelManager::Create(const char* name, Factory make) {
   panel->BindControls(binder);
   if (!binder.ok()) {
     for (auto& e : binder.errors()) Log::Error("{}", e);
+    LastRefusal() = binder.errors().front();
     Destroy(root);
     return nullptr;
   }

@@ -33,6 +33,9 @@ class PanelManager {
   static Panel* Get(std::string_view name);
   static bool IsOpen(std::string_view name) { return Get(name) != nullptr; }
   static void CloseAll();
+  // Why the last screen that could not be built was refused: its layout's error or its first
+  // missing control.
+  static const std::string& LastError();
 
  private:
   using Factory = Panel* (*)(GameObject&);

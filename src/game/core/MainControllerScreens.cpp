@@ -18,7 +18,7 @@ namespace game {
 void MainController::OpenFirstScreens() {
   engine::PanelManager::Open<HitPanel>(std::make_shared<HitPanelData>());
   if (!engine::PanelManager::Open<StartPanel>()) {
-    engine::Engine::Current().Fail("the title (StartPanel) cannot be built");
+    engine::Engine::Current().Fail("the title (StartPanel) cannot be built: " + engine::PanelManager::LastError());
     return;
   }
   if (!unreadableSaveKeptAt_.empty()) DamagedSavePanel::Show(unreadableSaveKeptAt_);

@@ -40,7 +40,7 @@ void StartPanel::StartGame() {
   hub->Map = map_;
   hub->MapController = mapController_;
   if (!engine::PanelManager::Open<MainPanel>(hub)) {
-    engine::Engine::Current().Fail("the hub (MainPanel) cannot be built");
+    engine::Engine::Current().Fail("the hub (MainPanel) cannot be built: " + engine::PanelManager::LastError());
     return;
   }
   CloseSelf();

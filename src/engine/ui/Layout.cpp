@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -240,18 +241,15 @@ GameObject* Layout::Instantiate(const nlohmann::json& node, Transform* parent) {
   return go;
 }
 
-GameObject* Layout::Load(std::string_view layoutName, Transform* parent, std::string& error) {
+GameObject* Layout::Load(std::string_view layoutName, Transform* parent, std::string* why) {
+  std::string error;
   auto node = Read(layoutName, error);
   GameObject* go = node ? Build(*node, parent, error) : nullptr;
-  if (!go && node) error = Assets::Path(AssetPath(layoutName)).string() + ": " + error;
-  return go;
-}
-
-GameObject* Layout::Load(std::string_view layoutName, Transform* parent) {
-  std::string error;
-  GameObject* go = Load(layoutName, parent, error);
-  if (!go) Log::Error("layout {}: {}", layoutName, error);
-  return go;
+  if (go) return go;
+  if (node) error = Assets::Path(AssetPath(layoutName)).string() + ": " + error;
+  Log::Error("layout {}: {}", layoutName, error);
+  if (why) *why = std::move(error);
+  return nullptr;
 }
 
 const nlohmann::json* Layout::FindNode(const nlohmann::json& node, std::string_view name) {

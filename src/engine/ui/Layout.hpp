@@ -38,9 +38,8 @@ class Layout {
  public:
   // Reads ui/<layoutName>.json from the assets and builds it under parent. An unreadable or
   // malformed file is logged with its path and the reason, and gives null.
-  static GameObject* Load(std::string_view layoutName, Transform* parent);
-  // The same without the log line: null with the reason in error.
-  static GameObject* Load(std::string_view layoutName, Transform* parent, std::string& error);
+  // The reason also goes to `error` when given.
+  static GameObject* Load(std::string_view layoutName, Transform* parent, std::string* error = nullptr);
   // The parsed and expanded JSON of a layout (to keep prototypes of list cells), or nothing with
   // the reason.
   static std::optional<nlohmann::json> Read(std::string_view layoutName, std::string& error);

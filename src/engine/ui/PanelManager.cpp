@@ -35,11 +35,8 @@ Panel* PanelManager::Get(std::string_view name) {
 const std::string& PanelManager::LastError() { return LastRefusal(); }
 
 Panel* PanelManager::Create(const char* name, Factory make) {
-  GameObject* root = Layout::Load(name, &Canvas::Root().transform(), LastRefusal());
-  if (!root) {
-    Log::Error("layout {}: {}", name, LastRefusal());
-    return nullptr;
-  }
+  GameObject* root = Layout::Load(name, &Canvas::Root().transform(), &LastRefusal());
+  if (!root) return nullptr;
   root->name = name;
   Panel* panel = make(*root);
   panel->name_ = name;
